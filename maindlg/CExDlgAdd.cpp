@@ -1,0 +1,79 @@
+#include "maindlg/CExDlg.h"
+#include "platform/ListCtrl.h"
+#include "platform/MessageBox.h"
+#include "platform/UriList.h"
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QMimeData>
+
+namespace {
+const char kUriListMime[] = "text/uri-list";
+}
+
+void CExDlg::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasFormat(QString::fromLatin1(kUriListMime)))
+        event->acceptProposedAction();
+}
+
+void CExDlg::dropEvent(QDropEvent* event)
+{
+    // The raw list, not QUrl: QUrl decodes through QString and would lose the bytes of
+    // a name that is not valid UTF-8.
+    const QByteArray uris = event->mimeData()->data(QString::fromLatin1(kUriListMime));
+    event->acceptProposedAction();
+    OnDropFiles(LocalPathsFromUriList(std::string_view(uris.constData(), static_cast<std::size_t>(uris.size()))));
+}
+
+void CExDlg::OnDropFiles(const std::vector<std::string>& paths)
+{
+    FolderSet walked;
+    for (const std::string& path : paths)
+        AddPath(path, walked);
+    OnChangeFormat();
+}
+
+// Adds the file at path, or every file beneath it when it is a folder (links to
+// folders included). A path that cannot be looked at is taken for a file.
+void CExDlg::AddPath(std::string path, FolderSet& walked, EntryKind kind)
+{
+    if (kind == EntryKind::File) {
+        AddFile(std::move(path));
+        return;
+    }
+    FolderIdentity id{};
+    if (!StatDirectory(path, id)) {
+        AddFile(std::move(path));
+        return;
+    }
+    if (walked.insert({id.dev, id.ino}).second)
+        AddDirectory(std::move(path), walked);
+}
+
+// Hands every entry of the folder to AddPath, in the order the directory read gives
+// them, so each sub-folder is walked where its entry comes.
+void CExDlg::AddDirectory(std::string path, FolderSet& walked)
+{
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    for (DirectoryEntry& entry : ReadDirectory(path))
+        AddPath(path + entry.name, walked, entry.kind);
+}
+
+void CExDlg::OnAdd()
+{
+    QFileDialog dialog(this);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::DontResolveSymlinks);
+    dialog.setFilter(dialog.filter() | QDir::Hidden | QDir::System);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    for (const QString& file : dialog.selectedFiles())
+        AddFile(QFile::encodeName(file).toStdString());
+    OnChangeFormat();
+    if (m_Files.size() != static_cast<std::size_t>(m_List->itemCount()))
+        ReportUnexpectedError("OnAdd");
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+// One listed file. Every string is a byte string: names that are not valid UTF-8
+// are kept exactly as the file system gave them.
+struct FILESTRUCT {
+    std::string strDir;      // directory part, ending with its separator; may be empty
+    std::string strName;     // current base name (file name without its last dot and extension)
+    std::string strExt;      // extension without the dot; may be empty
+    std::string strNewName;  // new base name built from the format
+    std::string strOrigName; // base name when the file was added
+    int nID = 0;             // unique among the listed records, 1 or more
+};

@@ -1,0 +1,45 @@
+#pragma once
+#include "maindlg/FILESTRUCT.h"
+#include "maindlg/IdAllocator.h"
+#include <cstddef>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+// The file records in the order in which they were added, with the indexes that keep
+// every lookup the dialog makes O(1) on average: id to record index, the ids in use,
+// and the records by directory, name and extension (the duplicate test).
+//
+// strName is part of the duplicate key, so it may only be changed through setName();
+// every other field of a record may be written in place through operator[].
+class FileTable {
+public:
+    std::size_t size() const { return m_records.size(); }
+    bool empty() const { return m_records.empty(); }
+    FILESTRUCT& operator[](std::size_t i) { return m_records[i]; }
+    const FILESTRUCT& operator[](std::size_t i) const { return m_records[i]; }
+    std::span<const FILESTRUCT> records() const { return m_records; }
+
+    // Index of the record with this id, or -1.
+    int indexOfId(int id) const;
+    // Smallest id, size() + 1 or greater, that no record holds: the id of the next record.
+    int nextId() const;
+    // True when a record has the same strDir, strName and strExt (byte for byte).
+    bool containsPath(const FILESTRUCT& rec) const;
+
+    // Appends a record whose nID is already chosen and unique.
+    void append(FILESTRUCT rec);
+    void setName(std::size_t i, std::string name);
+    // Removes record i; the records after it move down one place.
+    void removeAt(std::size_t i);
+    void clear();
+
+private:
+    std::size_t pathHash(const FILESTRUCT& rec) const;
+    void unindexPath(std::size_t i);
+
+    std::vector<FILESTRUCT> m_records;
+    std::vector<int> m_indexOfId; // by id; -1 where no record holds it
+    IdAllocator m_ids;
+    std::unordered_multimap<std::size_t, int> m_idsByPath; // path hash -> id
+};

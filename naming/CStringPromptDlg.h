@@ -1,0 +1,26 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <optional>
+#include <string>
+
+// The modal prompt that asks for the string that replaces one "%s" token.
+class CStringPromptDlg : public QDialog {
+    Q_OBJECT
+public:
+    CStringPromptDlg(const QString& strCaption, const QString& strPrompt, const QString& strLabel, QWidget* pParent);
+
+    int DoModal() { return exec() == QDialog::Accepted ? 1 : 2; }
+
+    QString m_strValue;
+    QString m_strCaption;
+    QString m_strPrompt;
+    QString m_strLabel;
+
+protected:
+    bool OnInitDialog();
+    void OnOK();
+};
+
+// Shows one prompt owned by parent; returns the answer as bytes, or nothing when cancelled.
+std::optional<std::string> AskStringWithPrompt(QWidget* parent, const std::string& promptText);

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+enum class EntryKind { Unknown, File, Directory };
+
+struct DirectoryEntry {
+    std::string name;
+    EntryKind kind; // from the directory read; Unknown for links and where the file system does not say
+};
+
+// Returns every entry of the directory but "." and "..", in the order the directory read
+// gives them; empty when the directory cannot be read. The whole directory is read and
+// closed before returning, so a deep walk holds no descriptors open.
+std::vector<DirectoryEntry> ReadDirectory(const std::string& dir);
+
+// Identity of a folder, so a walk can tell when links lead it back to one it has seen.
+struct FolderIdentity {
+    dev_t dev;
+    ino_t ino;
+    bool operator==(const FolderIdentity&) const = default;
+};
+
+// True when path (following links) is a directory; fills its identity.
+bool StatDirectory(const std::string& path, FolderIdentity& id);

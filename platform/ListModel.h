@@ -1,0 +1,49 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <array>
+#include <string>
+#include <vector>
+
+// The rows of the file list, held in our own storage: three cell texts (byte strings,
+// shown as UTF-8 with replacement characters where they are not valid) and the item
+// data. The view asks only for the rows it shows.
+class ListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int kColumns = 3;
+
+    explicit ListModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    void setColumnTitle(int column, const QString& title);
+    void insertRowAt(int row, const std::string& text0);
+    void removeRowAt(int row);
+    void removeAllRows();
+    const std::string& cellText(int row, int column) const { return m_rows[row].cells[column]; }
+    void setCellText(int row, int column, const std::string& text);
+    int itemData(int row) const { return m_rows[row].data; }
+    void setItemData(int row, int data) { m_rows[row].data = data; }
+
+    // Between beginUpdate() and endUpdate() cell changes are gathered and announced to
+    // the view once, as one rectangle, instead of one signal per cell.
+    void beginUpdate();
+    void endUpdate();
+
+private:
+    struct Row {
+        std::array<std::string, kColumns> cells;
+        int data = 0;
+    };
+    void noteChanged(int row, int column);
+
+    std::vector<Row> m_rows;
+    QStringList m_titles;
+    int m_updateDepth = 0;
+    int m_dirtyTop = -1, m_dirtyBottom = -1, m_dirtyLeft = -1, m_dirtyRight = -1;
+};

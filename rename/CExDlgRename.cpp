@@ -1,0 +1,70 @@
+#include "maindlg/CExDlg.h"
+#include "maindlg/FileRecord.h"
+#include "naming/CStringPromptDlg.h"
+#include "naming/PromptStrings.h"
+#include "platform/ListCtrl.h"
+#include "platform/MessageBox.h"
+#include "rename/RenameErrorText.h"
+#include "rename/RenameNoReplace.h"
+
+namespace {
+const char kTryAgain[] = "\n\nWould you like to try again?";
+
+int AskRetry(QWidget* parent, int error)
+{
+    const std::string text = GetRenameErrorText(error) + kTryAgain;
+    return MessageBox(parent, QString::fromStdString(text), MessageIcon::Error, MessageButtons::YesNoCancel);
+}
+} // namespace
+
+// Renames the listed files row by row from the top, asking for each "%s" just before
+// its file. A failure offers Yes (this file again, prompts included), No (skip it) and
+// Cancel (stop); nothing done before a stop is undone.
+void CExDlg::OnRename()
+{
+    const StringAsker ask = [this](const std::string& prompt) { return AskStringWithPrompt(this, prompt); };
+    for (int row = 0; row < m_List->itemCount(); ++row) {
+        const int k = FindFileIndex(row);
+        if (k < 0)
+            return;
+        const std::string savedNewName = m_Files[k].strNewName;
+        PromptStrings(m_Files[k].strNewName, ask);
+        const FILESTRUCT& rec = m_Files[k];
+        const int error = RenameNoReplace(FullPath(rec, rec.strName), FullPath(rec, rec.strNewName));
+        if (error == 0) {
+            m_Files.setName(k, rec.strNewName);
+            UpdateItemName(row);
+            continue;
+        }
+        const int answer = AskRetry(this, error);
+        if (answer == IDYES) {
+            m_Files[k].strNewName = savedNewName;
+            --row;
+        } else if (answer == IDCANCEL) {
+            return;
+        }
+    }
+}
+
+// Renames every listed file back to the name it had when it was added. Rows that were
+// never renamed are renamed onto themselves, which changes nothing.
+void CExDlg::OnRestore()
+{
+    for (int row = 0; row < m_List->itemCount(); ++row) {
+        const int k = FindFileIndex(row);
+        if (k < 0)
+            return;
+        const FILESTRUCT& rec = m_Files[k];
+        const int error = RenameNoReplace(FullPath(rec, rec.strName), FullPath(rec, rec.strOrigName));
+        if (error == 0) {
+            m_Files.setName(k, rec.strOrigName);
+            UpdateItemName(row);
+            continue;
+        }
+        const int answer = AskRetry(this, error);
+        if (answer == IDYES)
+            --row;
+        else if (answer == IDCANCEL)
+            return;
+    }
+}

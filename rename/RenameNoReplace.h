@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+// Renames the file at `from` to `to` without ever replacing an existing file or folder.
+// Returns 0 on success, otherwise an errno value (EEXIST when the target exists).
+// A target that names the source file itself (the same path, or on a case-insensitive
+// file system the same name in other letter case) succeeds.
+int RenameNoReplace(const std::string& from, const std::string& to);
+
+// Test hook: the next call of RenameNoReplace fails with err without touching the disk.
+// Faults are used in the order they were injected.
+void InjectRenameFault(int err);
+int PendingRenameFaults();
+void ClearRenameFaults();

@@ -1,0 +1,5 @@
+#pragma once
+#include <QIcon>
+
+// The program icon, IDI_MAIN: a sheet of paper with a quill, drawn at 16, 32 and 48 pixels.
+QIcon MainIcon();
