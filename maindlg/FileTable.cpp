@@ -1,0 +1,89 @@
+#include "maindlg/FileTable.h"
+
+#include <functional>
+#include <string_view>
+
+int FileTable::indexOfId(int id) const
+{
+    if (id < 0 || static_cast<std::size_t>(id) >= m_indexOfId.size())
+        return -1;
+    return m_indexOfId[static_cast<std::size_t>(id)];
+}
+
+int FileTable::nextId() const
+{
+    // Starting at the count with the new record keeps ids small and, in a list that
+    // only ever grew, equal to the row number counted from 1.
+    return m_ids.firstFreeFrom(static_cast<int>(m_records.size()) + 1);
+}
+
+bool FileTable::containsPath(const FILESTRUCT& rec) const
+{
+    const auto [first, last] = m_idsByPath.equal_range(pathHash(rec));
+    for (auto it = first; it != last; ++it) {
+        const FILESTRUCT& other = m_records[static_cast<std::size_t>(indexOfId(it->second))];
+        if (other.strDir == rec.strDir && other.strName == rec.strName && other.strExt == rec.strExt)
+            return true;
+    }
+    return false;
+}
+
+void FileTable::append(FILESTRUCT rec)
+{
+    const int id = rec.nID;
+    const auto slot = static_cast<std::size_t>(id);
+    if (slot >= m_indexOfId.size())
+        m_indexOfId.resize(slot + 1, -1);
+    m_indexOfId[slot] = static_cast<int>(m_records.size());
+    m_ids.hold(id);
+    m_idsByPath.emplace(pathHash(rec), id);
+    m_records.push_back(std::move(rec));
+}
+
+void FileTable::setName(std::size_t i, std::string name)
+{
+    unindexPath(i);
+    FILESTRUCT& rec = m_records[i];
+    rec.strName = std::move(name);
+    m_idsByPath.emplace(pathHash(rec), rec.nID);
+}
+
+void FileTable::removeAt(std::size_t i)
+{
+    unindexPath(i);
+    const int id = m_records[i].nID;
+    m_ids.release(id);
+    m_indexOfId[static_cast<std::size_t>(id)] = -1;
+    m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t j = i; j < m_records.size(); ++j)
+        m_indexOfId[static_cast<std::size_t>(m_records[j].nID)] = static_cast<int>(j);
+}
+
+void FileTable::clear()
+{
+    m_records.clear();
+    m_indexOfId.clear();
+    m_ids.clear();
+    m_idsByPath.clear();
+}
+
+std::size_t FileTable::pathHash(const FILESTRUCT& rec) const
+{
+    const std::hash<std::string_view> hash;
+    std::size_t h = hash(rec.strDir);
+    for (const std::string* part : {&rec.strName, &rec.strExt})
+        h ^= hash(*part) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+void FileTable::unindexPath(std::size_t i)
+{
+    const FILESTRUCT& rec = m_records[i];
+    auto [first, last] = m_idsByPath.equal_range(pathHash(rec));
+    for (auto it = first; it != last; ++it) {
+        if (it->second == rec.nID) {
+            m_idsByPath.erase(it);
+            return;
+        }
+    }
+}

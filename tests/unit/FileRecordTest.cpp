@@ -1,0 +1,46 @@
+#include "maindlg/FileRecord.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PathCase {
+    std::string dir, ext, base, expected;
+};
+
+TEST(FullPath, JoinsDirectoryBaseAndExtension)
+{
+    const std::vector<PathCase> cases = {
+        {"/d/", "txt", "x", "/d/x.txt"},
+        {"/d/", "", "README", "/d/README"}, // no trailing dot: Linux would keep it
+        {"/d/", "jpg", "", "/d/.jpg"},
+        {"/d/", "gz", "a.tar", "/d/a.tar.gz"},
+        {"/d/", "txt", "sub/new", "/d/sub/new.txt"},
+        {"", "txt", "x", "x.txt"},
+        {"/d/\xfe/", "\xff", "\x80", "/d/\xfe/\x80.\xff"},
+        // Both empty: the directory itself, so a rename onto it finds it taken.
+        {"/d/sub/", "", "", "/d/sub"},
+        {"/d/sub//", "", "", "/d/sub"},
+        {"/", "", "", "/"},
+        {"//", "", "", "/"},
+        {"", "", "", "."},
+    };
+    for (const PathCase& c : cases) {
+        SCOPED_TRACE(c.dir + "|" + c.base + "|" + c.ext);
+        FILESTRUCT rec;
+        rec.strDir = c.dir;
+        rec.strExt = c.ext;
+        rec.strName = "current";
+        EXPECT_EQ(FullPath(rec, c.base), c.expected);
+    }
+}
+
+TEST(DottedName, AlwaysWritesTheDot)
+{
+    EXPECT_EQ(DottedName("README", ""), "README.");
+    EXPECT_EQ(DottedName("", "hidden"), ".hidden");
+    EXPECT_EQ(DottedName("", ""), ".");
+    EXPECT_EQ(DottedName("a.b", "c"), "a.b.c");
+}
+
+} // namespace

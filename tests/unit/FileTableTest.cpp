@@ -1,0 +1,148 @@
+#include "maindlg/FileTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+FILESTRUCT Record(int id, std::string dir, std::string name, std::string ext)
+{
+    FILESTRUCT r;
+    r.strDir = std::move(dir);
+    r.strName = std::move(name);
+    r.strExt = std::move(ext);
+    r.strOrigName = r.strName;
+    r.nID = id;
+    return r;
+}
+
+// "f7", "/d3/": built by appending, which GCC 12's -Wrestrict does not misread at -O2.
+std::string Numbered(const char* prefix, int i, const char* suffix = "")
+{
+    std::string s = prefix;
+    s += std::to_string(i);
+    s += suffix;
+    return s;
+}
+
+// Appends a record the way adding a file does: the next id, and no duplicate.
+bool Add(FileTable& t, const std::string& dir, const std::string& name, const std::string& ext)
+{
+    FILESTRUCT r = Record(t.nextId(), dir, name, ext);
+    if (t.containsPath(r))
+        return false;
+    t.append(std::move(r));
+    return true;
+}
+
+TEST(FileTable, NextIdIsSmallestFreeFromCountPlusOne)
+{
+    struct Case {
+        std::vector<int> held;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, 1}, {{1}, 2}, {{1, 3}, 4}, {{4, 3}, 5}, {{2}, 3}, {{7}, 2}, {{5, 6}, 3}, {{3, 4, 5}, 6}, {{1, 2, 3}, 4},
+    };
+    for (const Case& c : cases) {
+        FileTable t;
+        std::string trace = "held";
+        for (int id : c.held) {
+            t.append(Record(id, "/d/", Numbered("f", id), "x"));
+            trace += Numbered(" ", id);
+        }
+        SCOPED_TRACE(trace);
+        EXPECT_EQ(t.nextId(), c.expected);
+    }
+}
+
+TEST(FileTable, IdsAfterRemovalAndClear)
+{
+    FileTable t;
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(Add(t, "/d/", Numbered("f", i), "x"));
+    // ids 1..5; removing id 2 leaves four records, so the search starts at 5 and
+    // finds 6: the freed id is not reused below the count.
+    t.removeAt(1);
+    EXPECT_EQ(t.nextId(), 6);
+    t.removeAt(t.size() - 1); // id 5
+    EXPECT_EQ(t.nextId(), 5);
+    t.clear();
+    EXPECT_TRUE(t.empty());
+    EXPECT_EQ(t.nextId(), 1);
+    EXPECT_EQ(t.indexOfId(1), -1);
+    EXPECT_FALSE(t.containsPath(Record(9, "/d/", "f0", "x")));
+}
+
+TEST(FileTable, IndexOfIdFollowsRemovals)
+{
+    FileTable t;
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(Add(t, "/d/", Numbered("f", i), ""));
+    t.removeAt(2); // id 3
+    t.removeAt(0); // id 1
+    const std::vector<int> remaining = {2, 4, 5, 6};
+    ASSERT_EQ(t.size(), remaining.size());
+    for (std::size_t i = 0; i < remaining.size(); ++i) {
+        EXPECT_EQ(t[i].nID, remaining[i]);
+        EXPECT_EQ(t.indexOfId(remaining[i]), static_cast<int>(i));
+    }
+    for (int gone : {0, 1, 3, 7, 1000, -1})
+        EXPECT_EQ(t.indexOfId(gone), -1) << gone;
+    EXPECT_FALSE(t.containsPath(Record(0, "/d/", "f0", "")));
+    EXPECT_TRUE(t.containsPath(Record(0, "/d/", "f1", "")));
+}
+
+TEST(FileTable, DuplicateNeedsAllThreePartsEqualByteForByte)
+{
+    FileTable t;
+    ASSERT_TRUE(Add(t, "/Dir/", "A", "txt"));
+    struct Case {
+        std::string dir, name, ext;
+        bool duplicate;
+    };
+    const std::vector<Case> cases = {
+        {"/Dir/", "A", "txt", true},   {"/dir/", "a", "txt", false}, {"/Dir/", "a", "txt", false},
+        {"/Dir/", "A", "TXT", false},  {"/Dir/", "A", "", false},    {"/Dir\\", "A", "txt", false},
+        {"/Dir/", "A.txt", "", false}, {"/Dir/A", "", "txt", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir + "|" + c.name + "|" + c.ext);
+        EXPECT_EQ(t.containsPath(Record(0, c.dir, c.name, c.ext)), c.duplicate);
+    }
+}
+
+TEST(FileTable, RenamedRecordIsComparedUnderItsCurrentName)
+{
+    FileTable t;
+    ASSERT_TRUE(Add(t, "/d/", "old", "jpg"));
+    ASSERT_TRUE(Add(t, "/d/", "other", "jpg"));
+    t.setName(0, "new");
+    EXPECT_EQ(t[0].strName, "new");
+    EXPECT_FALSE(Add(t, "/d/", "new", "jpg"));
+    EXPECT_TRUE(Add(t, "/d/", "old", "jpg"));
+    // Back and forth, as rename and restore do, keeps one entry per record.
+    t.setName(1, "x");
+    t.setName(1, "other");
+    t.removeAt(1);
+    EXPECT_FALSE(t.containsPath(Record(0, "/d/", "other", "jpg")));
+    EXPECT_FALSE(t.containsPath(Record(0, "/d/", "x", "jpg")));
+    EXPECT_TRUE(t.containsPath(Record(0, "/d/", "new", "jpg")));
+    EXPECT_TRUE(t.containsPath(Record(0, "/d/", "old", "jpg")));
+}
+
+TEST(FileTable, ManyRecordsKeepUniqueIdsAndFindEachOther)
+{
+    FileTable t;
+    const int n = 20000;
+    for (int i = 0; i < n; ++i)
+        ASSERT_TRUE(Add(t, Numbered("/d", i % 7, "/"), Numbered("f", i), "e"));
+    for (int i = 0; i < n; i += 997) {
+        const std::string dir = Numbered("/d", i % 7, "/");
+        EXPECT_FALSE(Add(t, dir, Numbered("f", i), "e"));
+        EXPECT_EQ(t.indexOfId(i + 1), i);
+        EXPECT_EQ(t[static_cast<std::size_t>(i)].nID, i + 1);
+    }
+    EXPECT_EQ(t.nextId(), n + 1);
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#include "rename/RenameErrorText.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace {
+
+const std::string kNotFound = "Error renaming file. Path not found.";
+const std::string kAccess = "Error renaming file. Couldn't access destination file. Make sure the file name doesn't "
+                            "already exist, and that your have the proper privileges for accessing the file.";
+const std::string kInvalid = "Error renaming file. Make sure the file name doesn't contain any invalid characters.";
+const std::string kOther = "Error renaming file. Make sure the file name doesn't already exist";
+
+TEST(GetRenameErrorText, MapsEachErrnoToItsText)
+{
+    const std::vector<std::pair<int, const std::string*>> cases = {
+        {ENOENT, &kNotFound}, {ENOTDIR, &kNotFound}, {ENAMETOOLONG, &kNotFound},
+        {EACCES, &kAccess},   {EPERM, &kAccess},     {EROFS, &kAccess},
+        {EBUSY, &kAccess},    {ETXTBSY, &kAccess},   {EINVAL, &kInvalid},
+        {EILSEQ, &kInvalid},  {EEXIST, &kOther},     {EXDEV, &kOther},
+        {ENOSPC, &kOther},    {EISDIR, &kOther},     {ELOOP, &kOther},
+        {EMFILE, &kOther},    {ENOTEMPTY, &kOther},  {EIO, &kOther},
+        {0, &kOther},         {-1, &kOther},         {99999, &kOther},
+    };
+    for (const auto& [err, text] : cases)
+        EXPECT_EQ(GetRenameErrorText(err), *text) << "errno " << err;
+}
+
+} // namespace

@@ -1,0 +1,283 @@
+#include "rename/RenameNoReplace.h"
+#include "rename/RenameSyscalls.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Counters of the fallback calls, so each mode shows that it took its own path.
+int g_linkCalls = 0;
+int g_plainRenameCalls = 0;
+
+int CountingLink(const char* from, const char* to)
+{
+    ++g_linkCalls;
+    return SystemRenameSyscalls().link(from, to);
+}
+
+int CountingRename(const char* from, const char* to)
+{
+    ++g_plainRenameCalls;
+    return SystemRenameSyscalls().rename(from, to);
+}
+
+int RefuseFlag(const char*, const char*)
+{
+    errno = EINVAL;
+    return -1;
+}
+
+int RefuseRenameat2(const char*, const char*)
+{
+    errno = ENOSYS;
+    return -1;
+}
+
+int RefuseLink(const char*, const char*)
+{
+    ++g_linkCalls;
+    errno = EPERM; // what vfat answers
+    return -1;
+}
+
+struct Mode {
+    const char* name;
+    RenameSyscalls calls;
+    bool usesLink;
+    bool usesPlainRename;
+};
+
+std::vector<Mode> Modes()
+{
+    RenameSyscalls system = SystemRenameSyscalls();
+    system.link = &CountingLink;
+    system.rename = &CountingRename;
+    RenameSyscalls noFlag = system;
+    noFlag.renameNoReplace = &RefuseFlag;
+    RenameSyscalls noLinks = system;
+    noLinks.renameNoReplace = &RefuseRenameat2;
+    noLinks.link = &RefuseLink;
+    return {{"System", system, false, false}, {"FlagRefused", noFlag, true, false},
+            {"NoHardLinks", noLinks, true, true}};
+}
+
+class RenameNoReplaceTest : public ::testing::TestWithParam<Mode> {
+protected:
+    void SetUp() override
+    {
+        UseRenameSyscalls(GetParam().calls);
+        g_linkCalls = 0;
+        g_plainRenameCalls = 0;
+    }
+    void TearDown() override
+    {
+        UseRenameSyscalls(SystemRenameSyscalls());
+        ClearRenameFaults();
+    }
+    static bool Exists(const std::string& path)
+    {
+        struct stat st {};
+        return lstat(path.c_str(), &st) == 0;
+    }
+
+    TempDir m_dir;
+};
+
+TEST_P(RenameNoReplaceTest, MovesFileToFreeName)
+{
+    WriteFile(m_dir / "a.txt", "A");
+    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), 0);
+    EXPECT_FALSE(Exists(m_dir / "a.txt"));
+    EXPECT_EQ(ReadFile(m_dir / "b.txt"), "A");
+    EXPECT_EQ(g_linkCalls > 0, GetParam().usesLink);
+    EXPECT_EQ(g_plainRenameCalls > 0, GetParam().usesPlainRename);
+}
+
+TEST_P(RenameNoReplaceTest, IdenticalPathSucceedsOnlyWhenFileExists)
+{
+    WriteFile(m_dir / "a.txt", "A");
+    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "a.txt"), 0);
+    EXPECT_EQ(ReadFile(m_dir / "a.txt"), "A");
+    EXPECT_EQ(RenameNoReplace(m_dir / "gone.txt", m_dir / "gone.txt"), ENOENT);
+}
+
+TEST_P(RenameNoReplaceTest, RefusesExistingTargetAndKeepsBothFiles)
+{
+    WriteFile(m_dir / "a.txt", "A");
+    WriteFile(m_dir / "b.txt", "B");
+    ASSERT_EQ(mkdir((m_dir / "folder").c_str(), 0700), 0);
+    ASSERT_EQ(link((m_dir / "a.txt").c_str(), (m_dir / "hard.txt").c_str()), 0);
+    ASSERT_EQ(symlink("b.txt", (m_dir / "sym").c_str()), 0);
+
+    for (const char* target : {"b.txt", "folder", "hard.txt", "sym"}) {
+        SCOPED_TRACE(target);
+        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / target), EEXIST);
+        EXPECT_EQ(ReadFile(m_dir / "a.txt"), "A");
+        EXPECT_EQ(ReadFile(m_dir / "b.txt"), "B");
+        EXPECT_EQ(ReadFile(m_dir / "hard.txt"), "A");
+    }
+    EXPECT_EQ(RenameNoReplace(m_dir / "hard.txt", m_dir / "a.txt"), EEXIST);
+    EXPECT_TRUE(Exists(m_dir / "hard.txt"));
+}
+
+TEST_P(RenameNoReplaceTest, TargetInSubfolder)
+{
+    WriteFile(m_dir / "a.txt", "A");
+    ASSERT_EQ(mkdir((m_dir / "sub").c_str(), 0700), 0);
+    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "missing/new.txt"), ENOENT);
+    EXPECT_EQ(ReadFile(m_dir / "a.txt"), "A");
+    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "sub/new.txt"), 0);
+    EXPECT_EQ(ReadFile(m_dir / "sub/new.txt"), "A");
+    // And back again, as a restore does.
+    EXPECT_EQ(RenameNoReplace(m_dir / "sub/new.txt", m_dir / "a.txt"), 0);
+    EXPECT_EQ(ReadFile(m_dir / "a.txt"), "A");
+}
+
+TEST_P(RenameNoReplaceTest, MissingSourceIsNotFound)
+{
+    EXPECT_EQ(RenameNoReplace(m_dir / "gone.txt", m_dir / "new.txt"), ENOENT);
+    EXPECT_FALSE(Exists(m_dir / "new.txt"));
+}
+
+TEST_P(RenameNoReplaceTest, KeepsNonUtf8BytesOfNames)
+{
+    const std::string from = m_dir / "\xff\xfe name.txt";
+    const std::string to = m_dir / "\x80\x81 %s.txt";
+    WriteFile(from, "X");
+    EXPECT_EQ(RenameNoReplace(from, to), 0);
+    EXPECT_EQ(ReadFile(to), "X");
+}
+
+TEST_P(RenameNoReplaceTest, InjectedFaultsComeInOrderAndTouchNothing)
+{
+    WriteFile(m_dir / "a.txt", "A");
+    InjectRenameFault(EACCES);
+    InjectRenameFault(ENOSPC);
+    EXPECT_EQ(PendingRenameFaults(), 2);
+    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), EACCES);
+    EXPECT_EQ(PendingRenameFaults(), 1);
+    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), ENOSPC);
+    EXPECT_EQ(PendingRenameFaults(), 0);
+    EXPECT_TRUE(Exists(m_dir / "a.txt"));
+    EXPECT_FALSE(Exists(m_dir / "b.txt"));
+    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), 0);
+
+    InjectRenameFault(EIO);
+    ClearRenameFaults();
+    EXPECT_EQ(PendingRenameFaults(), 0);
+    EXPECT_EQ(RenameNoReplace(m_dir / "b.txt", m_dir / "c.txt"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPaths, RenameNoReplaceTest, ::testing::ValuesIn(Modes()),
+                         [](const ::testing::TestParamInfo<Mode>& info) { return std::string(info.param.name); });
+
+int g_unlinkFailures = 0;
+
+int UnlinkFailingOnce(const char* path)
+{
+    if (g_unlinkFailures > 0) {
+        --g_unlinkFailures;
+        errno = EROFS;
+        return -1;
+    }
+    return unlink(path);
+}
+
+TEST(RenameNoReplaceByLink, UndoesLinkWhenSourceCannotBeUnlinked)
+{
+    TempDir dir;
+    RenameSyscalls calls = SystemRenameSyscalls();
+    calls.renameNoReplace = &RefuseFlag;
+    calls.unlink = &UnlinkFailingOnce;
+    const RenameSyscalls previous = UseRenameSyscalls(calls);
+    g_unlinkFailures = 1;
+    WriteFile(dir / "a.txt", "A");
+    EXPECT_EQ(RenameNoReplace(dir / "a.txt", dir / "b.txt"), EROFS);
+    UseRenameSyscalls(previous);
+    EXPECT_EQ(ReadFile(dir / "a.txt"), "A");
+    struct stat st {};
+    EXPECT_NE(lstat((dir / "b.txt").c_str(), &st), 0);
+}
+
+// A file system that ignores letter case, played on this case-sensitive one: every
+// lookup folds the last path component to lower case, as long as the folder holds only
+// lower-case names.
+std::string FoldLastComponent(const char* path)
+{
+    std::string s = path;
+    for (std::size_t i = s.rfind('/') + 1; i < s.size(); ++i)
+        s[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
+    return s;
+}
+
+int FoldingLstat(const char* path, struct stat* st)
+{
+    return lstat(FoldLastComponent(path).c_str(), st);
+}
+
+int FoldingRenameNoReplace(const char* from, const char* to)
+{
+    struct stat st {};
+    if (FoldingLstat(to, &st) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return SystemRenameSyscalls().renameNoReplace(from, to);
+}
+
+class CaseFoldingRename : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RenameSyscalls calls = SystemRenameSyscalls();
+        calls.renameNoReplace = &FoldingRenameNoReplace;
+        calls.lstat = &FoldingLstat;
+        UseRenameSyscalls(calls);
+    }
+    void TearDown() override { UseRenameSyscalls(SystemRenameSyscalls()); }
+
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(m_dir.path()))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempDir m_dir;
+};
+
+TEST_F(CaseFoldingRename, ChangesLetterCaseOfTheSourceItself)
+{
+    WriteFile(m_dir / "photo.jpg", "P");
+    EXPECT_EQ(RenameNoReplace(m_dir / "photo.jpg", m_dir / "PHOTO.jpg"), 0);
+    EXPECT_EQ(Names(), std::vector<std::string>{"PHOTO.jpg"});
+    EXPECT_EQ(ReadFile(m_dir / "PHOTO.jpg"), "P");
+}
+
+TEST_F(CaseFoldingRename, ChangesLetterCaseOfAFileWithOtherHardLinks)
+{
+    WriteFile(m_dir / "photo.jpg", "P");
+    ASSERT_EQ(link((m_dir / "photo.jpg").c_str(), (m_dir / "other.jpg").c_str()), 0);
+    EXPECT_EQ(RenameNoReplace(m_dir / "photo.jpg", m_dir / "Photo.jpg"), 0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Photo.jpg", "other.jpg"}));
+}
+
+TEST_F(CaseFoldingRename, RefusesOtherFileInOtherLetterCase)
+{
+    WriteFile(m_dir / "a.jpg", "A");
+    WriteFile(m_dir / "b.jpg", "B");
+    EXPECT_EQ(RenameNoReplace(m_dir / "a.jpg", m_dir / "B.JPG"), EEXIST);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(ReadFile(m_dir / "b.jpg"), "B");
+}
+
+} // namespace

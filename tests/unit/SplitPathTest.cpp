@@ -1,0 +1,60 @@
+#include "maindlg/FileRecord.h"
+#include "maindlg/SplitPath.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SplitCase {
+    std::string path, dir, name, ext, dotted;
+};
+
+TEST(SplitPath, SplitsAtLastSeparatorAndLastDot)
+{
+    const std::vector<SplitCase> cases = {
+        {"C:\\dir\\x.txt", "C:\\dir\\", "x", "txt", "x.txt"},
+        {"C:/dir/x.txt", "C:/dir/", "x", "txt", "x.txt"},
+        {"C:\\dir/sub\\x.txt", "C:\\dir/sub\\", "x", "txt", "x.txt"},
+        {"C:\\dir\\a.b.c", "C:\\dir\\", "a.b", "c", "a.b.c"},
+        {"C:\\dir\\.hidden", "C:\\dir\\", "", "hidden", ".hidden"},
+        {"C:\\dir\\noext", "C:\\dir\\", "noext", "", "noext."},
+        {"C:\\dir\\file.", "C:\\dir\\", "file", "", "file."},
+        {"C:\\dir.d\\noext", "C:\\dir.d\\", "noext", "", "noext."},
+        {"x.txt", "", "x", "txt", "x.txt"},
+        {"C:\\dir\\", "C:\\dir\\", "", "", "."},
+        {"/home/u/a\\b.tar.gz", "/home/u/a\\", "b.tar", "gz", "b.tar.gz"},
+        {"/d/\xff\xfe.\x80\x01", "/d/", "\xff\xfe", std::string("\x80\x01"), "\xff\xfe.\x80\x01"},
+        {"", "", "", "", "."},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string dir = "old", name = "old", ext;
+        SplitPath(c.path, dir, name, ext);
+        EXPECT_EQ(dir, c.dir);
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(ext, c.ext);
+        EXPECT_EQ(DottedName(name, ext), c.dotted);
+    }
+}
+
+TEST(SplitPath, LeavesExtensionAloneWhenNameHasNoDot)
+{
+    for (const std::string path : {"/d.x/noext", "noext", "/dir/"}) {
+        SCOPED_TRACE(path);
+        std::string dir, name, ext = "kept";
+        SplitPath(path, dir, name, ext);
+        EXPECT_EQ(ext, "kept");
+    }
+}
+
+TEST(SplitPath, KeepsEmbeddedNulBytes)
+{
+    const std::string path("/a\0b/c\0d.e\0f", 12);
+    std::string dir, name, ext;
+    SplitPath(path, dir, name, ext);
+    EXPECT_EQ(dir, std::string("/a\0b/", 5));
+    EXPECT_EQ(name, std::string("c\0d", 3));
+    EXPECT_EQ(ext, std::string("e\0f", 3));
+}
+
+} // namespace
