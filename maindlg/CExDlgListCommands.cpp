@@ -39,6 +39,7 @@ void CExDlg::SwapItems(int nItem1, int nItem2)
 
 void CExDlg::OnRemove()
 {
+    const ListCtrl::Update update(*m_List);
     std::vector<int> items;
     GetSelectedItems(items);
     // From the bottom up, so every collected index still names its row when its turn comes.
@@ -61,6 +62,7 @@ void CExDlg::OnClear()
 // pass, so a block of selected rows moves as a whole and a block at the edge stays.
 void CExDlg::OnMoveUp()
 {
+    const ListCtrl::Update update(*m_List);
     std::vector<int> items;
     GetSelectedItems(items);
     for (int r : items) {
@@ -76,6 +78,7 @@ void CExDlg::OnMoveUp()
 
 void CExDlg::OnMoveDown()
 {
+    const ListCtrl::Update update(*m_List);
     std::vector<int> items;
     GetSelectedItems(items);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {

@@ -14,7 +14,7 @@ int FileTable::nextId() const
 {
     // Starting at the count with the new record keeps ids small and, in a list that
     // only ever grew, equal to the row number counted from 1.
-    return m_ids.firstFreeFrom(static_cast<int>(m_records.size()) + 1);
+    return m_ids.firstFreeFrom(static_cast<int>(size()) + 1);
 }
 
 bool FileTable::containsPath(const FILESTRUCT& rec) const
@@ -54,14 +54,25 @@ void FileTable::removeAt(std::size_t i)
     const int id = m_records[i].nID;
     m_ids.release(id);
     m_indexOfId[static_cast<std::size_t>(id)] = -1;
-    m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(i));
-    for (std::size_t j = i; j < m_records.size(); ++j)
-        m_indexOfId[static_cast<std::size_t>(m_records[j].nID)] = static_cast<int>(j);
+    m_records[i] = FILESTRUCT{};
+    ++m_gaps;
+}
+
+std::span<const FILESTRUCT> FileTable::records()
+{
+    if (m_gaps > 0) {
+        std::erase_if(m_records, [](const FILESTRUCT& rec) { return rec.nID == 0; });
+        for (std::size_t j = 0; j < m_records.size(); ++j)
+            m_indexOfId[static_cast<std::size_t>(m_records[j].nID)] = static_cast<int>(j);
+        m_gaps = 0;
+    }
+    return m_records;
 }
 
 void FileTable::clear()
 {
     m_records.clear();
+    m_gaps = 0;
     m_indexOfId.clear();
     m_ids.clear();
     m_idsByPath.clear();

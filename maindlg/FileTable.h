@@ -12,13 +12,18 @@
 //
 // strName is part of the duplicate key, so it may only be changed through setName();
 // every other field of a record may be written in place through operator[].
+//
+// Removing a record leaves a gap, so that removing many records one by one costs no
+// more than removing them at once; an index stays valid until records() or clear()
+// closes the gaps.
 class FileTable {
 public:
-    std::size_t size() const { return m_records.size(); }
-    bool empty() const { return m_records.empty(); }
+    std::size_t size() const { return m_records.size() - m_gaps; }
+    bool empty() const { return size() == 0; }
     FILESTRUCT& operator[](std::size_t i) { return m_records[i]; }
     const FILESTRUCT& operator[](std::size_t i) const { return m_records[i]; }
-    std::span<const FILESTRUCT> records() const { return m_records; }
+    // Every record, in the order in which they were added.
+    std::span<const FILESTRUCT> records();
 
     // Index of the record with this id, or -1.
     int indexOfId(int id) const;
@@ -30,7 +35,7 @@ public:
     // Appends a record whose nID is already chosen and unique.
     void append(FILESTRUCT rec);
     void setName(std::size_t i, std::string name);
-    // Removes record i; the records after it move down one place.
+    // Removes record i; the records after it keep their order.
     void removeAt(std::size_t i);
     void clear();
 
@@ -38,7 +43,8 @@ private:
     std::size_t pathHash(const FILESTRUCT& rec) const;
     void unindexPath(std::size_t i);
 
-    std::vector<FILESTRUCT> m_records;
+    std::vector<FILESTRUCT> m_records; // a gap is a record with nID 0
+    std::size_t m_gaps = 0;
     std::vector<int> m_indexOfId; // by id; -1 where no record holds it
     IdAllocator m_ids;
     std::unordered_multimap<std::size_t, int> m_idsByPath; // path hash -> id

@@ -20,20 +20,17 @@ void CExDlg::OnChangeFormat()
 {
     const QByteArray format = static_cast<QLineEdit*>(GetDlgItem(IDC_FORMAT))->text().toUtf8();
 
-    m_List->beginUpdate();
+    const ListCtrl::Update update(*m_List);
     const int rows = m_List->itemCount();
     for (int r = 0; r < rows; ++r) {
         const int k = FindFileIndex(r);
-        if (k < 0) {
-            m_List->endUpdate();
+        if (k < 0)
             return;
-        }
         FILESTRUCT& rec = m_Files[k];
         rec.strNewName.assign(format.constData(), static_cast<std::size_t>(format.size()));
         ApplyCounters(r, rec.strNewName);
         m_List->setItemText(r, 1, rec.strNewName.empty() ? std::string(kNoName) : DottedName(rec.strNewName, rec.strExt));
     }
-    m_List->endUpdate();
 
     const bool conflict = HasConflict(m_Files.records());
     GetDlgItem(IDC_RENAME)->setEnabled(!conflict);

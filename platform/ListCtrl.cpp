@@ -14,7 +14,6 @@ ListCtrl::ListCtrl(QWidget* parent) : QTreeView(parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTextElideMode(Qt::ElideRight);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setSectionResizeMode(QHeaderView::Interactive);
@@ -40,10 +39,184 @@ void ListCtrl::insertColumn(int column, const QString& title, int width)
 
 void ListCtrl::insertItem(int row, const std::string& text)
 {
+    flushDeletesFrom(row);
     m_model.insertRowAt(row, text);
+    if (m_selectionLoaded)
+        m_selection.insert(m_selection.begin() + row, 0);
 }
 
-const std::vector<int>& ListCtrl::selectedItems() const
+std::string ListCtrl::itemText(int row, int column) const
+{
+    flushDeletesFrom(row);
+    return m_model.cellText(row, column);
+}
+
+void ListCtrl::setItemText(int row, int column, const std::string& text)
+{
+    flushDeletesFrom(row);
+    m_model.setCellText(row, column, text);
+}
+
+int ListCtrl::itemData(int row) const
+{
+    flushDeletesFrom(row);
+    return m_model.itemData(row);
+}
+
+void ListCtrl::setItemData(int row, int data)
+{
+    flushDeletesFrom(row);
+    m_model.setItemData(row, data);
+}
+
+void ListCtrl::deleteItem(int row)
+{
+    const Update update(*this);
+    flushDeletesFrom(row);
+    m_pendingDeletes.push_back(row);
+}
+
+void ListCtrl::deleteAllItems()
+{
+    m_pendingDeletes.clear();
+    m_selection.clear();
+    m_model.removeAllRows();
+}
+
+int ListCtrl::nextSelectedItem(int after) const
+{
+    flushDeletesFrom(after + 1);
+    if (m_updateDepth > 0) {
+        loadSelection();
+        for (std::size_t row = static_cast<std::size_t>(after + 1); row < m_selection.size(); ++row)
+            if (m_selection[row])
+                return static_cast<int>(row);
+        return -1;
+    }
+    const std::vector<int>& rows = selectedRows();
+    auto it = std::upper_bound(rows.begin(), rows.end(), after);
+    return it == rows.end() ? -1 : *it;
+}
+
+std::vector<int> ListCtrl::selectedItems() const
+{
+    std::vector<int> rows;
+    for (int row = nextSelectedItem(-1); row != -1; row = nextSelectedItem(row))
+        rows.push_back(row);
+    return rows;
+}
+
+bool ListCtrl::isItemSelected(int row) const
+{
+    flushDeletesFrom(row);
+    if (m_updateDepth > 0) {
+        loadSelection();
+        return m_selection[static_cast<std::size_t>(row)] != 0;
+    }
+    return selectionModel()->isRowSelected(row, {});
+}
+
+void ListCtrl::setItemSelected(int row, bool selected)
+{
+    flushDeletesFrom(row);
+    if (m_updateDepth > 0) {
+        loadSelection();
+        m_selection[static_cast<std::size_t>(row)] = selected;
+        m_selectionChanged = true;
+        return;
+    }
+    const auto command = (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect)
+                         | QItemSelectionModel::Rows;
+    selectionModel()->select(m_model.index(row, 0), command);
+}
+
+void ListCtrl::beginUpdate()
+{
+    if (m_updateDepth++ == 0)
+        m_model.beginUpdate();
+}
+
+void ListCtrl::endUpdate()
+{
+    if (--m_updateDepth > 0)
+        return;
+    flushDeletes();
+    if (m_selectionChanged)
+        storeSelection();
+    m_selection.clear();
+    m_selectionLoaded = m_selectionChanged = false;
+    m_model.endUpdate();
+}
+
+void ListCtrl::flushDeletesFrom(int row) const
+{
+    if (!m_pendingDeletes.empty() && row >= m_pendingDeletes.back())
+        const_cast<ListCtrl*>(this)->flushDeletes();
+}
+
+void ListCtrl::flushDeletes()
+{
+    if (m_pendingDeletes.empty())
+        return;
+    // Qt updates every selected range on each removal; with the selection kept here
+    // meanwhile and told to the view afterwards, a removal costs the same whatever is
+    // selected.
+    loadSelection();
+    selectionModel()->clearSelection();
+    m_selectionChanged = true;
+
+    std::vector<std::pair<int, int>> ranges;
+    for (auto row = m_pendingDeletes.rbegin(); row != m_pendingDeletes.rend(); ++row) {
+        if (!ranges.empty() && ranges.back().second + 1 == *row)
+            ranges.back().second = *row;
+        else
+            ranges.emplace_back(*row, *row);
+    }
+    std::size_t kept = 0;
+    auto pending = m_pendingDeletes.rbegin();
+    for (std::size_t row = 0; row < m_selection.size(); ++row) {
+        if (pending != m_pendingDeletes.rend() && static_cast<std::size_t>(*pending) == row)
+            ++pending;
+        else
+            m_selection[kept++] = m_selection[row];
+    }
+    m_selection.resize(kept);
+    m_pendingDeletes.clear();
+    m_model.removeRowRanges(ranges);
+}
+
+void ListCtrl::loadSelection() const
+{
+    if (m_selectionLoaded)
+        return;
+    m_selection.assign(static_cast<std::size_t>(m_model.rowCount()), 0);
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            m_selection[static_cast<std::size_t>(row)] = 1;
+    m_selectionLoaded = true;
+}
+
+// Hands the selection kept during an update to the view in one go: cleared first, so Qt
+// compares the new ranges with an empty selection rather than range by range.
+void ListCtrl::storeSelection()
+{
+    QItemSelection selection;
+    const int n = static_cast<int>(m_selection.size());
+    for (int row = 0; row < n;) {
+        if (!m_selection[static_cast<std::size_t>(row)]) {
+            ++row;
+            continue;
+        }
+        const int first = row;
+        while (row < n && m_selection[static_cast<std::size_t>(row)])
+            ++row;
+        selection.append(QItemSelectionRange(m_model.index(first, 0), m_model.index(row - 1, ListModel::kColumns - 1)));
+    }
+    selectionModel()->clearSelection();
+    selectionModel()->select(selection, QItemSelectionModel::Select);
+}
+
+const std::vector<int>& ListCtrl::selectedRows() const
 {
     if (!m_selectedCacheValid) {
         m_selectedCache.clear();
@@ -55,23 +228,4 @@ const std::vector<int>& ListCtrl::selectedItems() const
         m_selectedCacheValid = true;
     }
     return m_selectedCache;
-}
-
-int ListCtrl::nextSelectedItem(int after) const
-{
-    const std::vector<int>& rows = selectedItems();
-    auto it = std::upper_bound(rows.begin(), rows.end(), after);
-    return it == rows.end() ? -1 : *it;
-}
-
-bool ListCtrl::isItemSelected(int row) const
-{
-    return selectionModel()->isRowSelected(row, {});
-}
-
-void ListCtrl::setItemSelected(int row, bool selected)
-{
-    const auto command = (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect)
-                         | QItemSelectionModel::Rows;
-    selectionModel()->select(m_model.index(row, 0), command);
 }

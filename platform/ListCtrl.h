@@ -7,6 +7,11 @@
 // The file list: a report view over ListModel. Several rows can be selected, the
 // selection stays visible while another control has the focus, rows are never sorted
 // or edited, and every row has the same height so a million rows scroll freely.
+//
+// A command that changes many rows runs inside an Update: cell changes, row deletions
+// and selection changes are then kept here and told to the view once at its end, since
+// Qt's selection model and per-row signals cost time in the number of rows for each
+// change.
 class ListCtrl : public QTreeView {
     Q_OBJECT
 public:
@@ -14,15 +19,16 @@ public:
 
     void insertColumn(int column, const QString& title, int width);
 
-    int itemCount() const { return m_model.rowCount(); }
+    int itemCount() const { return m_model.rowCount() - static_cast<int>(m_pendingDeletes.size()); }
     // Inserts a row at `row` showing text in column 0; the other cells are empty.
     void insertItem(int row, const std::string& text);
-    std::string itemText(int row, int column) const { return m_model.cellText(row, column); }
-    void setItemText(int row, int column, const std::string& text) { m_model.setCellText(row, column, text); }
-    int itemData(int row) const { return m_model.itemData(row); }
-    void setItemData(int row, int data) { m_model.setItemData(row, data); }
-    void deleteItem(int row) { m_model.removeRowAt(row); }
-    void deleteAllItems() { m_model.removeAllRows(); }
+    std::string itemText(int row, int column) const;
+    void setItemText(int row, int column, const std::string& text);
+    int itemData(int row) const;
+    void setItemData(int row, int data);
+    // Deletes one row; the rows below move up one place.
+    void deleteItem(int row);
+    void deleteAllItems();
 
     // The first selected row after `after` (-1 to start from the top), or -1.
     int nextSelectedItem(int after) const;
@@ -30,14 +36,38 @@ public:
     // Selects or deselects one row; the current (focused) row stays where it is.
     void setItemSelected(int row, bool selected);
     // Every selected row, ascending.
-    const std::vector<int>& selectedItems() const;
+    std::vector<int> selectedItems() const;
 
-    // Groups cell changes so the view hears of them once (see ListModel).
-    void beginUpdate() { m_model.beginUpdate(); }
-    void endUpdate() { m_model.endUpdate(); }
+    class Update {
+    public:
+        explicit Update(ListCtrl& list) : m_list(list) { m_list.beginUpdate(); }
+        ~Update() { m_list.endUpdate(); }
+        Update(const Update&) = delete;
+        Update& operator=(const Update&) = delete;
+
+    private:
+        ListCtrl& m_list;
+    };
 
 private:
+    void beginUpdate();
+    void endUpdate();
+    // Deletions wait while they come from the bottom up, as a command that deletes
+    // selected rows makes them; a row at or below a waiting deletion makes them happen.
+    void flushDeletesFrom(int row) const;
+    void flushDeletes();
+    void loadSelection() const;
+    void storeSelection();
+    const std::vector<int>& selectedRows() const;
+
     ListModel m_model;
+    int m_updateDepth = 0;
+    std::vector<int> m_pendingDeletes; // descending
+    // During an update: one flag per row, the selection as the command sees it.
+    mutable std::vector<char> m_selection;
+    mutable bool m_selectionLoaded = false;
+    bool m_selectionChanged = false;
+    // Outside updates: the selected rows, ascending, rebuilt after a change.
     mutable std::vector<int> m_selectedCache;
     mutable bool m_selectedCacheValid = false;
 };

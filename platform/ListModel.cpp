@@ -5,7 +5,7 @@ ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent), m_titles(kC
 
 int ListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size() + m_tail.size());
 }
 
 int ListModel::columnCount(const QModelIndex& parent) const
@@ -17,7 +17,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    const std::string& text = m_rows[index.row()].cells[index.column()];
+    const std::string& text = rowAt(index.row()).cells[index.column()];
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -48,11 +48,33 @@ void ListModel::insertRowAt(int row, const std::string& text0)
     endInsertRows();
 }
 
-void ListModel::removeRowAt(int row)
+ListModel::Row& ListModel::rowAt(int row)
 {
-    beginRemoveRows({}, row, row);
-    m_rows.erase(m_rows.begin() + row);
-    endRemoveRows();
+    const auto i = static_cast<std::size_t>(row);
+    return i < m_rows.size() ? m_rows[i] : m_tail[m_tail.size() - 1 - (i - m_rows.size())];
+}
+
+const ListModel::Row& ListModel::rowAt(int row) const
+{
+    return const_cast<ListModel*>(this)->rowAt(row);
+}
+
+void ListModel::removeRowRanges(const std::vector<std::pair<int, int>>& ranges)
+{
+    for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
+        const auto [first, last] = *range;
+        beginRemoveRows({}, first, last);
+        while (m_rows.size() > static_cast<std::size_t>(last) + 1) {
+            m_tail.push_back(std::move(m_rows.back()));
+            m_rows.pop_back();
+        }
+        m_rows.resize(static_cast<std::size_t>(first));
+        endRemoveRows();
+    }
+    while (!m_tail.empty()) {
+        m_rows.push_back(std::move(m_tail.back()));
+        m_tail.pop_back();
+    }
 }
 
 void ListModel::removeAllRows()
@@ -67,7 +89,7 @@ void ListModel::removeAllRows()
 
 void ListModel::setCellText(int row, int column, const std::string& text)
 {
-    m_rows[row].cells[column] = text;
+    rowAt(row).cells[column] = text;
     noteChanged(row, column);
 }
 
@@ -80,6 +102,12 @@ void ListModel::endUpdate()
 {
     if (--m_updateDepth > 0 || m_dirtyTop < 0)
         return;
+    // Rows removed in the meantime may have left the rectangle partly past the end.
+    m_dirtyBottom = std::min(m_dirtyBottom, rowCount() - 1);
+    if (m_dirtyTop > m_dirtyBottom) {
+        m_dirtyTop = m_dirtyBottom = m_dirtyLeft = m_dirtyRight = -1;
+        return;
+    }
     const QModelIndex topLeft = index(m_dirtyTop, m_dirtyLeft);
     const QModelIndex bottomRight = index(m_dirtyBottom, m_dirtyRight);
     m_dirtyTop = m_dirtyBottom = m_dirtyLeft = m_dirtyRight = -1;

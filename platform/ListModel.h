@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The rows of the file list, held in our own storage: three cell texts (byte strings,
@@ -23,12 +24,14 @@ public:
 
     void setColumnTitle(int column, const QString& title);
     void insertRowAt(int row, const std::string& text0);
-    void removeRowAt(int row);
+    // Removes the rows of each (first, last) range, ranges ascending and apart; one
+    // removal signal per range, from the bottom up, and each row moved at most twice.
+    void removeRowRanges(const std::vector<std::pair<int, int>>& ranges);
     void removeAllRows();
-    const std::string& cellText(int row, int column) const { return m_rows[row].cells[column]; }
+    const std::string& cellText(int row, int column) const { return rowAt(row).cells[column]; }
     void setCellText(int row, int column, const std::string& text);
-    int itemData(int row) const { return m_rows[row].data; }
-    void setItemData(int row, int data) { m_rows[row].data = data; }
+    int itemData(int row) const { return rowAt(row).data; }
+    void setItemData(int row, int data) { rowAt(row).data = data; }
 
     // Between beginUpdate() and endUpdate() cell changes are gathered and announced to
     // the view once, as one rectangle, instead of one signal per cell.
@@ -40,9 +43,14 @@ private:
         std::array<std::string, kColumns> cells;
         int data = 0;
     };
+    // While ranges are being removed, the rows below the range at hand wait in m_tail,
+    // last row first; otherwise m_tail is empty.
+    Row& rowAt(int row);
+    const Row& rowAt(int row) const;
     void noteChanged(int row, int column);
 
     std::vector<Row> m_rows;
+    std::vector<Row> m_tail;
     QStringList m_titles;
     int m_updateDepth = 0;
     int m_dirtyTop = -1, m_dirtyBottom = -1, m_dirtyLeft = -1, m_dirtyRight = -1;

@@ -64,7 +64,7 @@ TEST(FileTable, IdsAfterRemovalAndClear)
     // finds 6: the freed id is not reused below the count.
     t.removeAt(1);
     EXPECT_EQ(t.nextId(), 6);
-    t.removeAt(t.size() - 1); // id 5
+    t.removeAt(static_cast<std::size_t>(t.indexOfId(5)));
     EXPECT_EQ(t.nextId(), 5);
     t.clear();
     EXPECT_TRUE(t.empty());
@@ -79,9 +79,12 @@ TEST(FileTable, IndexOfIdFollowsRemovals)
     for (int i = 0; i < 6; ++i)
         ASSERT_TRUE(Add(t, "/d/", Numbered("f", i), ""));
     t.removeAt(2); // id 3
+    // An index taken before a removal still names its record.
+    EXPECT_EQ(t[static_cast<std::size_t>(t.indexOfId(6))].strName, "f5");
     t.removeAt(0); // id 1
     const std::vector<int> remaining = {2, 4, 5, 6};
     ASSERT_EQ(t.size(), remaining.size());
+    ASSERT_EQ(t.records().size(), remaining.size());
     for (std::size_t i = 0; i < remaining.size(); ++i) {
         EXPECT_EQ(t[i].nID, remaining[i]);
         EXPECT_EQ(t.indexOfId(remaining[i]), static_cast<int>(i));
