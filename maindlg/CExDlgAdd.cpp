@@ -18,6 +18,12 @@ void CExDlg::dragEnterEvent(QDragEnterEvent* event)
         event->acceptProposedAction();
 }
 
+void CExDlg::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasFormat(QString::fromLatin1(kUriListMime)))
+        event->acceptProposedAction();
+}
+
 void CExDlg::dropEvent(QDropEvent* event)
 {
     // The raw list, not QUrl: QUrl decodes through QString and would lose the bytes of

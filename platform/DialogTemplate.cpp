@@ -29,6 +29,8 @@ QWidget* makeControl(QDialog& dialog, const ControlTemplate& c, QWidget* listVie
     case ControlTemplate::Label:
     case ControlTemplate::WrappingLabel: {
         auto* label = new QLabel(text, &dialog);
+        // File names may hold "<" or "&"; they are shown as typed, never as markup.
+        label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(c.kind == ControlTemplate::WrappingLabel);
         return label;

@@ -12,6 +12,7 @@ int MessageBox(QWidget* parent, const QString& text, MessageIcon icon, MessageBu
 {
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
                     ApplicationName(), text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
     if (buttons == MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();

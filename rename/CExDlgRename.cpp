@@ -23,7 +23,8 @@ int AskRetry(QWidget* parent, int error)
 void CExDlg::OnRename()
 {
     const StringAsker ask = [this](const std::string& prompt) { return AskStringWithPrompt(this, prompt); };
-    for (int row = 0; row < m_List->itemCount(); ++row) {
+    int row = 0;
+    while (row < m_List->itemCount()) {
         const int k = FindFileIndex(row);
         if (k < 0)
             return;
@@ -33,16 +34,17 @@ void CExDlg::OnRename()
         const int error = RenameNoReplace(FullPath(rec, rec.strName), FullPath(rec, rec.strNewName));
         if (error == 0) {
             m_Files.setName(k, rec.strNewName);
-            UpdateItemName(row);
+            UpdateItemName(row++);
             continue;
         }
         const int answer = AskRetry(this, error);
         if (answer == IDYES) {
             m_Files[k].strNewName = savedNewName;
-            --row;
-        } else if (answer == IDCANCEL) {
-            return;
+            continue;
         }
+        if (answer == IDCANCEL)
+            return;
+        ++row;
     }
 }
 
@@ -50,7 +52,8 @@ void CExDlg::OnRename()
 // never renamed are renamed onto themselves, which changes nothing.
 void CExDlg::OnRestore()
 {
-    for (int row = 0; row < m_List->itemCount(); ++row) {
+    int row = 0;
+    while (row < m_List->itemCount()) {
         const int k = FindFileIndex(row);
         if (k < 0)
             return;
@@ -58,13 +61,13 @@ void CExDlg::OnRestore()
         const int error = RenameNoReplace(FullPath(rec, rec.strName), FullPath(rec, rec.strOrigName));
         if (error == 0) {
             m_Files.setName(k, rec.strOrigName);
-            UpdateItemName(row);
+            UpdateItemName(row++);
             continue;
         }
         const int answer = AskRetry(this, error);
-        if (answer == IDYES)
-            --row;
-        else if (answer == IDCANCEL)
+        if (answer == IDCANCEL)
             return;
+        if (answer == IDNO)
+            ++row;
     }
 }

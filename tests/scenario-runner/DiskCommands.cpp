@@ -1,0 +1,117 @@
+#include "Commands.h"
+#include "Sandbox.h"
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Problem MakeParents(const std::string& path)
+{
+    const fs::path parent = fs::path(path).parent_path();
+    std::error_code ec;
+    if (!parent.empty())
+        fs::create_directories(parent, ec);
+    if (ec)
+        return Mismatch("to make the folder " + QuoteArgument(parent.string()), ec.message());
+    return std::nullopt;
+}
+
+Problem Mkdir(ScenarioContext&, const Args& args)
+{
+    for (const std::string& path : args) {
+        if (Problem p = CheckScriptPath(path))
+            return p;
+        std::error_code ec;
+        fs::create_directories(path, ec);
+        if (ec)
+            return Mismatch("to make the folder " + QuoteArgument(path), ec.message());
+    }
+    return std::nullopt;
+}
+
+// Creates the file only when missing, so an existing file keeps what it holds.
+Problem Touch(ScenarioContext&, const Args& args)
+{
+    for (const std::string& path : args) {
+        if (Problem p = CheckScriptPath(path); p || (p = MakeParents(path)))
+            return p;
+        if (!std::ofstream(path, std::ios::binary | std::ios::app))
+            return Mismatch("to make the file " + QuoteArgument(path), std::strerror(errno));
+    }
+    return std::nullopt;
+}
+
+Problem Write(ScenarioContext&, const Args& args)
+{
+    if (Problem p = CheckScriptPath(args[0]); p || (p = MakeParents(args[0])))
+        return p;
+    std::ofstream out(args[0], std::ios::binary | std::ios::trunc);
+    if (!(out << args[1]))
+        return Mismatch("to write the file " + QuoteArgument(args[0]), std::strerror(errno));
+    return std::nullopt;
+}
+
+Problem Symlink(ScenarioContext&, const Args& args)
+{
+    if (Problem p = CheckScriptPath(args[1]); p || (p = MakeParents(args[1])))
+        return p;
+    if (symlink(args[0].c_str(), args[1].c_str()) != 0)
+        return Mismatch("to make the link " + QuoteArgument(args[1]), std::strerror(errno));
+    return std::nullopt;
+}
+
+Problem RemoveFile(ScenarioContext&, const Args& args)
+{
+    if (Problem p = CheckScriptPath(args[0]))
+        return p;
+    if (unlink(args[0].c_str()) != 0)
+        return Mismatch("to remove the file " + QuoteArgument(args[0]), std::strerror(errno));
+    return std::nullopt;
+}
+
+Problem ExpectFiles(ScenarioContext& ctx, const Args& args)
+{
+    std::vector<std::string> expected = args;
+    std::sort(expected.begin(), expected.end());
+    const std::vector<std::string> found = ctx.sandbox.ListFiles();
+    if (found != expected)
+        return Mismatch("files " + QuotedList(expected), QuotedList(found));
+    return std::nullopt;
+}
+
+Problem ExpectContent(ScenarioContext&, const Args& args)
+{
+    if (Problem p = CheckScriptPath(args[0]))
+        return p;
+    std::ifstream in(args[0], std::ios::binary);
+    if (!in)
+        return Mismatch(QuoteArgument(args[0]) + " holding " + QuoteArgument(args[1]), "no such file");
+    const std::string content{std::istreambuf_iterator<char>(in), {}};
+    if (content != args[1])
+        return Mismatch(QuoteArgument(args[0]) + " holding " + QuoteArgument(args[1]), QuoteArgument(content));
+    return std::nullopt;
+}
+
+const CommandEntry kDiskCommands[] = {
+    {"mkdir", 1, -1, false, Mkdir},
+    {"touch", 1, -1, false, Touch},
+    {"write", 2, 2, false, Write},
+    {"symlink", 2, 2, false, Symlink},
+    {"remove-file", 1, 1, false, RemoveFile},
+    {"expect-files", 0, -1, false, ExpectFiles},
+    {"expect-content", 2, 2, false, ExpectContent},
+};
+
+} // namespace
+
+std::span<const CommandEntry> DiskCommands()
+{
+    return kDiskCommands;
+}

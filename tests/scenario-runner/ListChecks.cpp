@@ -1,0 +1,121 @@
+#include "Commands.h"
+#include "maindlg/CExDlg.h"
+#include "platform/ListCtrl.h"
+#include <QAbstractButton>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+std::vector<std::string> RowCells(const ListCtrl& list, int row)
+{
+    return {list.itemText(row, 0), list.itemText(row, 1), list.itemText(row, 2)};
+}
+
+// The rows the view shows selected, ascending.
+std::vector<int> SelectedRows(const ListCtrl& list)
+{
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : list.selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+std::string RowNumbers(const std::vector<int>& rows)
+{
+    if (rows.empty())
+        return "none";
+    std::string text;
+    for (const int row : rows)
+        text += (text.empty() ? "" : " ") + std::to_string(row);
+    return text;
+}
+
+Problem ExpectCount(ScenarioContext& ctx, const Args& args)
+{
+    int expected = 0;
+    if (Problem p = ParseIndex(args[0], expected))
+        return p;
+    const int found = FileList(ctx.dlg)->itemCount();
+    if (found != expected)
+        return Mismatch(args[0] + " rows", std::to_string(found));
+    return std::nullopt;
+}
+
+Problem ExpectRow(ScenarioContext& ctx, const Args& args)
+{
+    int row = 0;
+    if (Problem p = ParseIndex(args[0], row))
+        return p;
+    const ListCtrl& list = *FileList(ctx.dlg);
+    const std::vector<std::string> expected(args.begin() + 1, args.end());
+    if (row >= list.itemCount())
+        return Mismatch("row " + args[0] + " " + QuotedList(expected), std::to_string(list.itemCount()) + " rows");
+    const std::vector<std::string> found = RowCells(list, row);
+    if (found != expected)
+        return Mismatch("row " + args[0] + " " + QuotedList(expected), QuotedList(found));
+    return std::nullopt;
+}
+
+Problem ExpectNames(ScenarioContext& ctx, const Args& args)
+{
+    const ListCtrl& list = *FileList(ctx.dlg);
+    std::vector<std::string> found;
+    for (int row = 0; row < list.itemCount(); ++row)
+        found.push_back(list.itemText(row, 0));
+    std::vector<std::string> expected = args;
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    if (found != expected)
+        return Mismatch("names " + QuotedList(expected), QuotedList(found));
+    return std::nullopt;
+}
+
+Problem ExpectSelected(ScenarioContext& ctx, const Args& args)
+{
+    std::vector<int> expected;
+    for (const std::string& word : args) {
+        int row = 0;
+        if (Problem p = ParseIndex(word, row))
+            return p;
+        expected.push_back(row);
+    }
+    std::sort(expected.begin(), expected.end());
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    const std::vector<int> found = SelectedRows(*FileList(ctx.dlg));
+    if (found != expected)
+        return Mismatch("rows " + RowNumbers(expected) + " selected", "rows " + RowNumbers(found));
+    return std::nullopt;
+}
+
+// For whoever writes a script: shows what a check would compare, and checks nothing.
+Problem Dump(ScenarioContext& ctx, const Args&)
+{
+    const ListCtrl& list = *FileList(ctx.dlg);
+    std::cout << "dump at line " << ctx.state.line << ": " << list.itemCount() << " rows\n";
+    for (int row = 0; row < list.itemCount(); ++row)
+        std::cout << "  row " << row << ": " << QuotedList(RowCells(list, row)) << "\n";
+    std::cout << "  status " << Quoted(StatusLine(ctx.dlg)->text()) << ", rename "
+              << (DialogButton(ctx.dlg, "IDC_RENAME")->isEnabled() ? "enabled" : "disabled") << ", selected rows "
+              << RowNumbers(SelectedRows(list)) << std::endl;
+    return std::nullopt;
+}
+
+const CommandEntry kListChecks[] = {
+    {"expect-count", 1, 1, false, ExpectCount},   {"expect-row", 4, 4, false, ExpectRow},
+    {"expect-names", 0, -1, false, ExpectNames},  {"expect-selected", 0, -1, false, ExpectSelected},
+    {"dump", 0, 0, false, Dump},
+};
+
+} // namespace
+
+std::span<const CommandEntry> ListChecks()
+{
+    return kListChecks;
+}

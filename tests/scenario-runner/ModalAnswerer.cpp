@@ -1,0 +1,194 @@
+#include "ModalAnswerer.h"
+#include "FileDialogAnswer.h"
+#include "KeyInput.h"
+#include "ScenarioContext.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+const QString kPromptName = QStringLiteral("CStringPromptDlg");
+
+std::string IconWord(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::Critical: return "error";
+    case QMessageBox::Information: return "information";
+    case QMessageBox::Warning: return "warning";
+    case QMessageBox::Question: return "question";
+    default: return "none";
+    }
+}
+
+std::string ButtonsWord(QMessageBox::StandardButtons buttons)
+{
+    if (buttons == QMessageBox::Ok)
+        return "ok";
+    if (buttons == (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel))
+        return "yesnocancel";
+    return "buttons 0x" + QString::number(buttons.toInt(), 16).toStdString();
+}
+
+QString ChildText(const QDialog& dialog, const char* name)
+{
+    const auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QString();
+}
+
+QMessageBox::StandardButton ButtonOf(Reply reply)
+{
+    switch (reply) {
+    case Reply::Yes: return QMessageBox::Yes;
+    case Reply::No: return QMessageBox::No;
+    default: return QMessageBox::Cancel;
+    }
+}
+
+} // namespace
+
+ModalAnswerer::ModalAnswerer(const QWidget* mainWindow, FailFn fail) : m_mainWindow(mainWindow), m_fail(std::move(fail))
+{
+    qApp->installEventFilter(this);
+}
+
+ModalAnswerer::~ModalAnswerer()
+{
+    qApp->removeEventFilter(this);
+}
+
+void ModalAnswerer::QueueAnswer(std::optional<QString> text)
+{
+    m_answers.push_back(std::move(text));
+}
+
+void ModalAnswerer::QueueReply(Reply reply)
+{
+    m_replies.push_back(reply);
+}
+
+bool ModalAnswerer::DropUnusedFileChoice()
+{
+    const bool unused = m_fileChoice.has_value();
+    m_fileChoice.reset();
+    return unused;
+}
+
+bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* window = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
+    if (window == nullptr || window == m_mainWindow || !window->isWindow())
+        return false;
+    Record(*window);
+    // QDialog::exec shows the window before it starts the loop that a button press ends,
+    // so the answer waits for that loop's first turn.
+    QTimer::singleShot(0, this, [this, guarded = QPointer<QDialog>(window)] {
+        if (guarded && guarded->isVisible())
+            Answer(*guarded);
+    });
+    return false;
+}
+
+void ModalAnswerer::Record(QDialog& window)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+        m_messages.push_back({IconWord(box->icon()), ButtonsWord(box->standardButtons()), box->text(),
+                              box->windowTitle()});
+    } else if (window.objectName() == kPromptName) {
+        m_prompts.push_back({ChildText(window, "IDC_PROMPT"), window.windowTitle(), ChildText(window, "IDC_STRING_LABEL")});
+    }
+}
+
+void ModalAnswerer::Answer(QDialog& window)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+        AnswerMessage(*box);
+    } else if (window.objectName() == kPromptName) {
+        AnswerPrompt(window);
+    } else if (auto* files = qobject_cast<QFileDialog*>(&window)) {
+        AnswerFileDialog(*files);
+    } else {
+        // Closed all the same, so that the run can end.
+        m_fail(*Mismatch("no other window",
+                         std::string("a ") + window.metaObject()->className() + " " + Quoted(window.windowTitle())));
+        window.reject();
+    }
+}
+
+void ModalAnswerer::AnswerMessage(QMessageBox& box)
+{
+    const QMessageBox::StandardButtons buttons = box.standardButtons();
+    if (buttons == QMessageBox::Ok) {
+        box.button(QMessageBox::Ok)->click();
+        return;
+    }
+    if (buttons != (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        m_fail(*Mismatch("a message box with OK or with Yes, No and Cancel", ButtonsWord(buttons)));
+        box.reject();
+        return;
+    }
+    if (m_replies.empty()) {
+        m_fail(*Mismatch("a reply queued for the message box " + Quoted(box.text()), "none"));
+        box.button(QMessageBox::Cancel)->click();
+        return;
+    }
+    const Reply reply = m_replies.front();
+    m_replies.pop_front();
+    box.button(ButtonOf(reply))->click();
+}
+
+void ModalAnswerer::AnswerPrompt(QDialog& prompt)
+{
+    auto* edit = prompt.findChild<QLineEdit*>(QStringLiteral("IDC_STRING"));
+    auto* ok = prompt.findChild<QAbstractButton*>(QStringLiteral("IDOK"));
+    auto* cancel = prompt.findChild<QAbstractButton*>(QStringLiteral("IDCANCEL"));
+    if (!edit || !ok || !cancel) {
+        m_fail(*Mismatch("a prompt with IDC_STRING, IDOK and IDCANCEL", "one of them missing"));
+        prompt.reject();
+        return;
+    }
+    if (m_answers.empty()) {
+        m_fail(*Mismatch("an answer queued for the prompt " + Quoted(ChildText(prompt, "IDC_PROMPT")), "none"));
+        cancel->click();
+        return;
+    }
+    const std::optional<QString> answer = m_answers.front();
+    m_answers.pop_front();
+    if (!answer) {
+        cancel->click();
+        return;
+    }
+    TypeText(edit, *answer);
+    if (edit->text() != *answer) {
+        m_fail(*Mismatch("the prompt's edit box to read " + Quoted(*answer) + " once typed", Quoted(edit->text())));
+        cancel->click();
+        return;
+    }
+    ok->click();
+}
+
+void ModalAnswerer::AnswerFileDialog(QFileDialog& dialog)
+{
+    if (!m_fileChoice) {
+        m_fail(*Mismatch("no file dialog", "one open"));
+        dialog.reject();
+        return;
+    }
+    const FileDialogChoice choice = std::move(*m_fileChoice);
+    m_fileChoice.reset();
+    if (choice.cancel) {
+        CancelFileDialog(dialog);
+        return;
+    }
+    if (Problem problem = ConfirmFiles(dialog, choice.directory, choice.paths)) {
+        m_fail(*problem);
+        if (dialog.isVisible())
+            CancelFileDialog(dialog);
+    }
+}

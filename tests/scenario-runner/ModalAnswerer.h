@@ -1,0 +1,75 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QDialog;
+class QFileDialog;
+class QMessageBox;
+
+// What a message box showed, in the script's words.
+struct ShownMessage {
+    std::string icon;    // "error", "information", or the name of another icon
+    std::string buttons; // "ok", "yesnocancel", or a description of another set
+    QString text;
+    QString caption;
+};
+
+struct ShownPrompt {
+    QString prompt;
+    QString caption;
+    QString label;
+};
+
+// How the next file dialog is answered: these absolute paths from this folder, or cancelled.
+struct FileDialogChoice {
+    bool cancel = false;
+    QString directory;
+    QStringList paths;
+};
+
+enum class Reply { Yes, No, Cancel };
+
+// Watches for the modal windows the program opens and answers each by pressing its real
+// buttons once its own event loop runs: prompts and Yes/No/Cancel boxes from the queues
+// the script filled, boxes that offer only OK with OK. Records what each showed.
+class ModalAnswerer : public QObject {
+public:
+    using FailFn = std::function<void(const std::string&)>;
+    // mainWindow is the program's own dialog, which is modal too but never answered.
+    ModalAnswerer(const QWidget* mainWindow, FailFn fail);
+    ~ModalAnswerer() override;
+
+    void QueueAnswer(std::optional<QString> text); // nothing: the prompt is cancelled
+    void QueueReply(Reply reply);
+    void ExpectFileDialog(FileDialogChoice choice) { m_fileChoice = std::move(choice); }
+    // Forgets a file dialog answer that no dialog took; true when there was one.
+    bool DropUnusedFileChoice();
+
+    std::deque<ShownMessage>& UncheckedMessages() { return m_messages; }
+    std::deque<ShownPrompt>& UncheckedPrompts() { return m_prompts; }
+    std::size_t UnusedAnswers() const { return m_answers.size(); }
+    std::size_t UnusedReplies() const { return m_replies.size(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Record(QDialog& window);
+    void Answer(QDialog& window);
+    void AnswerMessage(QMessageBox& box);
+    void AnswerPrompt(QDialog& prompt);
+    void AnswerFileDialog(QFileDialog& dialog);
+
+    const QWidget* m_mainWindow;
+    FailFn m_fail;
+    std::deque<std::optional<QString>> m_answers;
+    std::deque<Reply> m_replies;
+    std::optional<FileDialogChoice> m_fileChoice;
+    std::deque<ShownMessage> m_messages;
+    std::deque<ShownPrompt> m_prompts;
+};

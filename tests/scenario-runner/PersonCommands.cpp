@@ -1,0 +1,175 @@
+#include "Commands.h"
+#include "KeyInput.h"
+#include "ModalAnswerer.h"
+#include "Sandbox.h"
+#include "maindlg/CExDlg.h"
+#include "platform/ListCtrl.h"
+#include "platform/UriList.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <filesystem>
+
+namespace {
+
+// A file manager drops absolute file: URIs, one a line, each byte of a name kept.
+Problem Drop(ScenarioContext& ctx, const Args& args)
+{
+    if (!ctx.dlg.acceptDrops())
+        return Mismatch("a window that takes drops", "one that does not");
+    QByteArray uris;
+    for (const std::string& path : args) {
+        if (Problem p = CheckScriptPath(path))
+            return p;
+        uris += QByteArray::fromStdString(FileUriFromPath(ctx.sandbox.Absolute(path)) + "\r\n");
+    }
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), uris);
+    const QPointF where = ctx.dlg.rect().center();
+    QDragEnterEvent enter(where.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&ctx.dlg, &enter);
+    if (!enter.isAccepted())
+        return Mismatch("the window to take the drag", "it refused");
+    // As Qt does over a window that took the drag, the move starts out accepted with the
+    // action the enter chose; the drop comes only while the window keeps accepting.
+    QDragMoveEvent move(where.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    move.setDropAction(enter.dropAction());
+    move.accept();
+    QCoreApplication::sendEvent(&ctx.dlg, &move);
+    if (!move.isAccepted())
+        return Mismatch("the window to take the drag over it", "it refused");
+    QDropEvent drop(where, move.dropAction(), &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&ctx.dlg, &drop);
+    return std::nullopt;
+}
+
+Problem PressAdd(ScenarioContext& ctx, FileDialogChoice choice)
+{
+    ctx.modals.ExpectFileDialog(std::move(choice));
+    DialogButton(ctx.dlg, "IDC_ADD")->click();
+    if (ctx.modals.DropUnusedFileChoice())
+        return Mismatch("a file dialog after Add", "none");
+    return std::nullopt;
+}
+
+// The dialog takes what exists, and would walk into a folder instead of confirming it.
+Problem Add(ScenarioContext& ctx, const Args& args)
+{
+    FileDialogChoice choice{false, QFile::decodeName(ctx.sandbox.root().c_str()), {}};
+    for (const std::string& path : args) {
+        if (Problem p = CheckScriptPath(path))
+            return p;
+        const std::string absolute = ctx.sandbox.Absolute(path);
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(absolute, ec)) ||
+            std::filesystem::is_directory(absolute, ec))
+            return Mismatch("a file the file dialog can choose", QuoteArgument(path));
+        choice.paths << QFile::decodeName(absolute.c_str());
+    }
+    return PressAdd(ctx, std::move(choice));
+}
+
+Problem AddCancel(ScenarioContext& ctx, const Args&)
+{
+    return PressAdd(ctx, FileDialogChoice{true, {}, {}});
+}
+
+Problem Format(ScenarioContext& ctx, const Args& args)
+{
+    FormatBox(ctx.dlg)->setText(FromBytes(args[0]));
+    return std::nullopt;
+}
+
+// A person puts the caret in the box first, which gives it the focus, and goes to its end.
+Problem Type(ScenarioContext& ctx, const Args& args)
+{
+    QLineEdit* box = FormatBox(ctx.dlg);
+    box->setFocus(Qt::MouseFocusReason);
+    PressKey(box, Qt::Key_End);
+    const QString expected = box->text() + FromBytes(args[0]);
+    TypeText(box, FromBytes(args[0]));
+    if (box->text() != expected)
+        return Mismatch("the format box to read " + Quoted(expected) + " once typed", Quoted(box->text()));
+    return std::nullopt;
+}
+
+Problem Select(ScenarioContext& ctx, const Args& args)
+{
+    ListCtrl* list = FileList(ctx.dlg);
+    QItemSelection rows;
+    for (const std::string& word : args) {
+        int row = 0;
+        if (Problem p = ParseIndex(word, row))
+            return p;
+        if (row >= list->itemCount())
+            return Mismatch("a row below " + std::to_string(list->itemCount()), word);
+        const QModelIndex index = list->model()->index(row, 0);
+        rows.select(index, index);
+    }
+    list->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    return std::nullopt;
+}
+
+const char* ButtonName(const std::string& word)
+{
+    static const std::pair<const char*, const char*> kButtons[] = {
+        {"remove", "IDC_REMOVE"}, {"clear", "IDC_CLEAR"},     {"moveup", "IDC_MOVE_UP"},
+        {"movedown", "IDC_MOVE_DOWN"}, {"rename", "IDC_RENAME"}, {"restore", "IDC_RESTORE"},
+        {"help", "IDC_FORMAT_HELP"},   {"cancel", "IDCANCEL"},
+    };
+    for (const auto& [script, object] : kButtons) {
+        if (word == script)
+            return object;
+    }
+    return nullptr;
+}
+
+// click() on a disabled button does nothing, as a mouse click on it does.
+Problem Click(ScenarioContext& ctx, const Args& args)
+{
+    const char* name = ButtonName(args[0]);
+    if (name == nullptr)
+        return Mismatch("remove, clear, moveup, movedown, rename, restore, help or cancel", QuoteArgument(args[0]));
+    DialogButton(ctx.dlg, name)->click();
+    return std::nullopt;
+}
+
+Problem Key(ScenarioContext&, const Args& args)
+{
+    if (args[0] != "enter" && args[0] != "escape")
+        return Mismatch("enter or escape", QuoteArgument(args[0]));
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr)
+        return Mismatch("a widget with the keyboard focus", "none");
+    PressKey(target, args[0] == "enter" ? Qt::Key_Return : Qt::Key_Escape);
+    return std::nullopt;
+}
+
+Problem Focus(ScenarioContext& ctx, const Args& args)
+{
+    if (args[0] == "list")
+        FileList(ctx.dlg)->setFocus(Qt::OtherFocusReason);
+    else if (args[0] == "format")
+        FormatBox(ctx.dlg)->setFocus(Qt::OtherFocusReason);
+    else
+        return Mismatch("list or format", QuoteArgument(args[0]));
+    return std::nullopt;
+}
+
+const CommandEntry kPersonCommands[] = {
+    {"drop", 1, -1, true, Drop},       {"add", 1, -1, true, Add},       {"add-cancel", 0, 0, true, AddCancel},
+    {"format", 1, 1, true, Format},    {"type", 1, 1, true, Type},      {"select", 0, -1, true, Select},
+    {"click", 1, 1, true, Click},      {"key", 1, 1, true, Key},        {"focus", 1, 1, true, Focus},
+};
+
+} // namespace
+
+std::span<const CommandEntry> PersonCommands()
+{
+    return kPersonCommands;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// A fresh, empty folder that is the current directory while one script runs; the
+// previous current directory comes back and the folder goes, with all it holds, at the end.
+class Sandbox {
+public:
+    Sandbox(); // throws std::runtime_error when the folder cannot be made or entered
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    const std::string& root() const { return m_root; }
+    // The absolute path of a script PATH, which is relative to the sandbox.
+    std::string Absolute(const std::string& path) const { return m_root + "/" + path; }
+    // Every file and link below the sandbox, relative and sorted; links are not followed
+    // and folders are not listed.
+    std::vector<std::string> ListFiles() const;
+
+private:
+    std::string m_root;
+    std::string m_previousDir;
+};

@@ -1,0 +1,96 @@
+#include "ScenarioContext.h"
+#include "maindlg/CExDlg.h"
+#include "platform/ListCtrl.h"
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <charconv>
+
+void RunState::Fail(const std::string& message)
+{
+    if (!failure)
+        failure = ScriptError{line, message};
+}
+
+Problem Mismatch(const std::string& expected, const std::string& found)
+{
+    return "expected " + expected + ", found " + found;
+}
+
+std::string Quoted(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return QuoteArgument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+QString FromBytes(const std::string& bytes)
+{
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string QuotedList(const std::vector<std::string>& words)
+{
+    if (words.empty())
+        return "nothing";
+    std::string list;
+    for (const std::string& word : words)
+        list += (list.empty() ? "" : " ") + QuoteArgument(word);
+    return list;
+}
+
+Problem CheckScriptPath(const std::string& path)
+{
+    if (path.empty() || path.front() == '/')
+        return Mismatch("a path relative to the sandbox", QuoteArgument(path));
+    return std::nullopt;
+}
+
+Problem ParseIndex(const std::string& word, int& value)
+{
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (word.empty() || word.front() == '-' || ec != std::errc() || ptr != end)
+        return Mismatch("a number", QuoteArgument(word));
+    return std::nullopt;
+}
+
+// Direct children only: a prompt is a child of the main dialog and has its own IDCANCEL.
+ListCtrl* FileList(const CExDlg& dlg)
+{
+    return dlg.findChild<ListCtrl*>(QStringLiteral("IDC_FILE_LIST"), Qt::FindDirectChildrenOnly);
+}
+
+QLineEdit* FormatBox(const CExDlg& dlg)
+{
+    return dlg.findChild<QLineEdit*>(QStringLiteral("IDC_FORMAT"), Qt::FindDirectChildrenOnly);
+}
+
+QLabel* StatusLine(const CExDlg& dlg)
+{
+    return dlg.findChild<QLabel*>(QStringLiteral("IDC_STATUS"), Qt::FindDirectChildrenOnly);
+}
+
+QAbstractButton* DialogButton(const CExDlg& dlg, const char* objectName)
+{
+    return dlg.findChild<QAbstractButton*>(QString::fromLatin1(objectName), Qt::FindDirectChildrenOnly);
+}
+
+std::string DescribeWidget(const QWidget* widget)
+{
+    if (widget == nullptr)
+        return "no widget";
+    const QString name = widget->objectName();
+    return name.isEmpty() ? std::string("a ") + widget->metaObject()->className() : name.toStdString();
+}
+
+Problem CheckMainDialogControls(const CExDlg& dlg)
+{
+    if (!FileList(dlg) || !FormatBox(dlg) || !StatusLine(dlg))
+        return Mismatch("the list, the format box and the status line", "one of them missing");
+    for (const char* name : {"IDC_ADD", "IDC_REMOVE", "IDC_CLEAR", "IDC_MOVE_UP", "IDC_MOVE_DOWN", "IDC_RENAME",
+                             "IDC_RESTORE", "IDC_FORMAT_HELP", "IDCANCEL"}) {
+        if (!DialogButton(dlg, name))
+            return Mismatch(std::string("a button named ") + name, "none");
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,128 @@
+#include "ScenarioRun.h"
+#include "Commands.h"
+#include "ModalAnswerer.h"
+#include "Sandbox.h"
+#include "maindlg/CExDlg.h"
+#include "rename/RenameNoReplace.h"
+#include <QApplication>
+#include <QTimer>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace {
+
+// The offscreen platform activates a window only some turns after it is shown, and nothing
+// gives the activation back to the main dialog when a box over it closes, as a window
+// manager does; without it the focus commands and checks would see no focus at all.
+void MakeMainWindowActive(CExDlg& dlg)
+{
+    if (dlg.isVisible() && QApplication::activeModalWidget() == &dlg && QApplication::activeWindow() != &dlg)
+        QApplication::setActiveWindow(&dlg);
+}
+
+// Runs the commands one per event-loop turn, so the program's own posted events are
+// handled between commands as they would be between a person's actions.
+class ScriptDriver : public QObject {
+public:
+    ScriptDriver(ScenarioContext& ctx, const std::vector<ScriptCommand>& commands) : m_ctx(ctx), m_commands(commands) {}
+
+    void Start() { QTimer::singleShot(0, this, [this] { Step(); }); }
+    bool Finished() const { return m_finished; }
+
+private:
+    void Step()
+    {
+        if (m_next == m_commands.size() || m_ctx.state.Failed()) {
+            Finish();
+            return;
+        }
+        const ScriptCommand& command = m_commands[m_next++];
+        m_ctx.state.line = command.line;
+        MakeMainWindowActive(m_ctx.dlg);
+        if (Problem problem = RunCommand(m_ctx, command))
+            m_ctx.state.Fail(*problem);
+        if (m_ctx.state.Failed())
+            Finish();
+        else
+            Start();
+    }
+
+    void Finish()
+    {
+        if (m_ctx.dlg.isVisible())
+            m_ctx.dlg.reject();
+        m_finished = true;
+    }
+
+    ScenarioContext& m_ctx;
+    const std::vector<ScriptCommand>& m_commands;
+    std::size_t m_next = 0;
+    bool m_finished = false;
+};
+
+// Whatever a script let pass unseen or left unused is a failure at its end.
+Problem Leftovers(ModalAnswerer& modals)
+{
+    if (!modals.UncheckedMessages().empty())
+        return Mismatch("every message box checked", "an unchecked one " + Quoted(modals.UncheckedMessages().front().text));
+    if (!modals.UncheckedPrompts().empty())
+        return Mismatch("every prompt checked", "an unchecked one " + Quoted(modals.UncheckedPrompts().front().prompt));
+    if (modals.UnusedAnswers() > 0)
+        return Mismatch("every answer used", std::to_string(modals.UnusedAnswers()) + " unused");
+    if (modals.UnusedReplies() > 0)
+        return Mismatch("every reply used", std::to_string(modals.UnusedReplies()) + " unused");
+    if (PendingRenameFaults() > 0)
+        return Mismatch("every injected rename fault used", std::to_string(PendingRenameFaults()) + " unused");
+    return std::nullopt;
+}
+
+// Built as the program builds its dialog at start-up, on the stack, and run with DoModal.
+void RunInDialog(const ParsedScript& script, Sandbox& sandbox, RunState& state)
+{
+    CExDlg dlg;
+    ModalAnswerer modals(&dlg, [&state](const std::string& message) { state.Fail(message); });
+    ScenarioContext ctx{dlg, sandbox, modals, state};
+    if (Problem problem = CheckMainDialogControls(dlg)) {
+        state.Fail(*problem);
+        return;
+    }
+    ScriptDriver driver(ctx, script.commands);
+    driver.Start();
+    dlg.DoModal();
+    // The commands after the dialog has ended still run, in turns of their own.
+    while (!driver.Finished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    state.line = script.lineCount;
+    if (Problem problem = state.Failed() ? std::nullopt : Leftovers(modals))
+        state.Fail(*problem);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+std::optional<ScriptError> RunScenarioFile(const std::string& path)
+{
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text)
+        return ScriptError{0, *Mismatch("a readable script", "none at that path")};
+    const ParsedScript script = ParseScript(*text);
+    if (script.error)
+        return script.error;
+    RunState state;
+    try {
+        Sandbox sandbox;
+        RunInDialog(script, sandbox, state);
+    } catch (const std::runtime_error& e) {
+        state.Fail(*Mismatch("a sandbox", e.what()));
+    }
+    ClearRenameFaults();
+    return state.failure;
+}

@@ -1,0 +1,101 @@
+#include "Commands.h"
+#include "ModalAnswerer.h"
+#include "maindlg/CExDlg.h"
+#include "platform/ListCtrl.h"
+#include "platform/MessageBox.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+Problem ExpectStatus(ScenarioContext& ctx, const Args& args)
+{
+    const QString found = StatusLine(ctx.dlg)->text();
+    if (found.toUtf8().toStdString() != args[0])
+        return Mismatch("status " + QuoteArgument(args[0]), Quoted(found));
+    return std::nullopt;
+}
+
+Problem ExpectRename(ScenarioContext& ctx, const Args& args)
+{
+    if (args[0] != "enabled" && args[0] != "disabled")
+        return Mismatch("enabled or disabled", QuoteArgument(args[0]));
+    const bool enabled = DialogButton(ctx.dlg, "IDC_RENAME")->isEnabled();
+    if (enabled != (args[0] == "enabled"))
+        return Mismatch("Rename " + args[0], enabled ? "it enabled" : "it disabled");
+    return std::nullopt;
+}
+
+Problem ExpectFocus(ScenarioContext& ctx, const Args& args)
+{
+    QWidget* expected = nullptr;
+    if (args[0] == "list")
+        expected = FileList(ctx.dlg);
+    else if (args[0] == "format")
+        expected = FormatBox(ctx.dlg);
+    else
+        return Mismatch("list or format", QuoteArgument(args[0]));
+    QWidget* found = QApplication::focusWidget();
+    if (found != expected)
+        return Mismatch("the focus on " + DescribeWidget(expected), "it on " + DescribeWidget(found));
+    return std::nullopt;
+}
+
+Problem ExpectMessage(ScenarioContext& ctx, const Args& args)
+{
+    if (args[0] != "error" && args[0] != "information")
+        return Mismatch("error or information", QuoteArgument(args[0]));
+    if (args[1] != "ok" && args[1] != "yesnocancel")
+        return Mismatch("ok or yesnocancel", QuoteArgument(args[1]));
+    const std::string expected = "a message box " + args[0] + " " + args[1] + " " + QuoteArgument(args[2]) +
+                                 " captioned " + Quoted(ApplicationName());
+    auto& shown = ctx.modals.UncheckedMessages();
+    if (shown.empty())
+        return Mismatch(expected, "none shown");
+    const ShownMessage box = shown.front();
+    shown.pop_front();
+    if (box.icon != args[0] || box.buttons != args[1] || box.text != FromBytes(args[2]) ||
+        box.caption != ApplicationName())
+        return Mismatch(expected, box.icon + " " + box.buttons + " " + Quoted(box.text) + " captioned " +
+                                      Quoted(box.caption));
+    return std::nullopt;
+}
+
+Problem ExpectPrompt(ScenarioContext& ctx, const Args& args)
+{
+    const QString caption = QStringLiteral("Enter String");
+    const QString label = QStringLiteral("String:");
+    const std::string expected =
+        "a prompt " + QuoteArgument(args[0]) + " captioned " + Quoted(caption) + " labelled " + Quoted(label);
+    auto& shown = ctx.modals.UncheckedPrompts();
+    if (shown.empty())
+        return Mismatch(expected, "none shown");
+    const ShownPrompt prompt = shown.front();
+    shown.pop_front();
+    if (prompt.prompt != FromBytes(args[0]) || prompt.caption != caption || prompt.label != label)
+        return Mismatch(expected, Quoted(prompt.prompt) + " captioned " + Quoted(prompt.caption) + " labelled " +
+                                      Quoted(prompt.label));
+    return std::nullopt;
+}
+
+Problem ExpectClosed(ScenarioContext& ctx, const Args&)
+{
+    if (ctx.dlg.isVisible())
+        return Mismatch("the main dialog ended", "it open");
+    return std::nullopt;
+}
+
+const CommandEntry kWindowChecks[] = {
+    {"expect-status", 1, 1, false, ExpectStatus},   {"expect-rename", 1, 1, false, ExpectRename},
+    {"expect-focus", 1, 1, false, ExpectFocus},     {"expect-message", 3, 3, false, ExpectMessage},
+    {"expect-prompt", 1, 1, false, ExpectPrompt},   {"expect-closed", 0, 0, false, ExpectClosed},
+};
+
+} // namespace
+
+std::span<const CommandEntry> WindowChecks()
+{
+    return kWindowChecks;
+}
