@@ -1,0 +1,88 @@
+// When a row no longer matches any record (rows and records out of step), the commands
+// say so or end, and never touch a record that the row does not name.
+#include "maindlg/CExDlg.h"
+#include "maindlg/resource.h"
+#include "platform/ListCtrl.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+namespace {
+// Notes the text of every message box that opens while `action` runs, and answers it
+// with OK, or Cancel where it asks more.
+std::vector<QString> MessagesDuring(const std::function<void()>& action)
+{
+    std::vector<QString> texts;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            texts.push_back(box->text());
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            (ok ? ok : box->button(QMessageBox::Cancel))->click();
+        }
+    });
+    poll.start(0);
+    action();
+    return texts;
+}
+
+QAbstractButton* Button(CExDlg& dlg, int id)
+{
+    return static_cast<QAbstractButton*>(dlg.GetDlgItem(id));
+}
+} // namespace
+
+TEST(OutOfStep, RemoveReportsARowWithoutRecord)
+{
+    CExDlg dlg;
+    auto* list = static_cast<ListCtrl*>(dlg.GetDlgItem(IDC_FILE_LIST));
+    dlg.OnDropFiles({"/nonexistent/a.txt", "/nonexistent/b.txt"});
+    list->setItemData(0, 999);
+    list->setItemSelected(0, true);
+    list->setItemSelected(1, true);
+
+    const auto texts = MessagesDuring([&] { Button(dlg, IDC_REMOVE)->click(); });
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "Unexpected error in RemoveItem().");
+    // Row 1 and its record went; the broken row stayed.
+    ASSERT_EQ(list->itemCount(), 1);
+    EXPECT_EQ(list->itemText(0, 0), "a.txt");
+}
+
+TEST(OutOfStep, PreviewStopsAtTheRowAndKeepsTheStatus)
+{
+    char folder[] = "/tmp/quillfold-step-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string dir = folder;
+    for (const char* name : {"/a.txt", "/b.txt", "/c.txt"})
+        close(open((dir + name).c_str(), O_CREAT | O_WRONLY, 0644));
+
+    CExDlg dlg;
+    auto* list = static_cast<ListCtrl*>(dlg.GetDlgItem(IDC_FILE_LIST));
+    auto* format = static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_FORMAT));
+    dlg.OnDropFiles({dir + "/a.txt", dir + "/b.txt", dir + "/c.txt"});
+    format->setText(QStringLiteral("x%counter"));
+    list->setItemData(1, 999);
+    format->setText(QStringLiteral("y%s"));
+    EXPECT_EQ(list->itemText(0, 1), "y%s.txt");
+    EXPECT_EQ(list->itemText(2, 1), "x2.txt");
+    // The scan never ran, so two names holding "%s" did not disable Rename.
+    EXPECT_TRUE(Button(dlg, IDC_RENAME)->isEnabled());
+
+    // Moving and renaming end at the broken row without touching anything below it.
+    list->setItemSelected(2, true);
+    Button(dlg, IDC_MOVE_UP)->click();
+    EXPECT_EQ(list->itemText(2, 0), "c.txt");
+    format->setText(QStringLiteral("y"));
+    EXPECT_TRUE(MessagesDuring([&] { Button(dlg, IDC_RENAME)->click(); }).empty());
+    for (const char* name : {"/y.txt", "/b.txt", "/c.txt"})
+        EXPECT_EQ(unlink((dir + name).c_str()), 0) << name;
+    rmdir(folder);
+}
