@@ -1,10 +1,12 @@
 #include "platform/DirectoryReader.h"
+#include "platform/DirectorySyscalls.h"
 
+#include <cerrno>
 #include <cstring>
-#include <dirent.h>
-#include <sys/stat.h>
 
 namespace {
+
+DirectorySyscalls g_calls = SystemDirectorySyscalls();
 
 EntryKind KindOf(const dirent& e)
 {
@@ -24,15 +26,34 @@ bool IsDotOrDotDot(const char* name)
     return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
 }
 
+// The next entry, or null at the end; errno tells a read that broke off from the end.
+const dirent* NextEntry(DIR* d)
+{
+    errno = 0;
+    return g_calls.readdir(d);
+}
+
 } // namespace
+
+DirectorySyscalls SystemDirectorySyscalls()
+{
+    return {&::opendir, &::readdir, &::stat, &::lstat};
+}
+
+DirectorySyscalls UseDirectorySyscalls(const DirectorySyscalls& calls)
+{
+    const DirectorySyscalls previous = g_calls;
+    g_calls = calls;
+    return previous;
+}
 
 std::vector<DirectoryEntry> ReadDirectory(const std::string& dir)
 {
     std::vector<DirectoryEntry> entries;
-    DIR* d = opendir(dir.c_str());
+    DIR* d = g_calls.opendir(dir.c_str());
     if (d == nullptr)
         return entries;
-    while (const dirent* e = readdir(d)) {
+    while (const dirent* e = NextEntry(d)) {
         if (!IsDotOrDotDot(e->d_name))
             entries.push_back({e->d_name, KindOf(*e)});
     }
@@ -40,10 +61,29 @@ std::vector<DirectoryEntry> ReadDirectory(const std::string& dir)
     return entries;
 }
 
+std::optional<bool> DirectoryListsName(const std::string& dir, const std::string& name)
+{
+    DIR* d = g_calls.opendir(dir.c_str());
+    if (d == nullptr)
+        return std::nullopt;
+    bool found = false;
+    while (!found) {
+        const dirent* e = NextEntry(d);
+        if (e == nullptr)
+            break;
+        found = name == e->d_name;
+    }
+    const bool readToTheEnd = found || errno == 0;
+    closedir(d);
+    if (!readToTheEnd)
+        return std::nullopt;
+    return found;
+}
+
 bool StatDirectory(const std::string& path, FolderIdentity& id)
 {
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (g_calls.stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return false;
     id = {st.st_dev, st.st_ino};
     return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -11,9 +12,14 @@ struct DirectoryEntry {
 };
 
 // Returns every entry of the directory but "." and "..", in the order the directory read
-// gives them; empty when the directory cannot be read. The whole directory is read and
-// closed before returning, so a deep walk holds no descriptors open.
+// gives them; empty when the directory cannot be opened, and the entries read so far when
+// the read breaks off. The whole directory is read and closed before returning, so a deep
+// walk holds no descriptors open.
 std::vector<DirectoryEntry> ReadDirectory(const std::string& dir);
+
+// Whether the directory holds an entry spelt exactly so (byte for byte, whatever the
+// file system folds); nothing when the directory cannot be read to its end.
+std::optional<bool> DirectoryListsName(const std::string& dir, const std::string& name);
 
 // Identity of a folder, so a walk can tell when links lead it back to one it has seen.
 struct FolderIdentity {

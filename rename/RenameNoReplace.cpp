@@ -1,10 +1,10 @@
 #include "rename/RenameNoReplace.h"
+#include "platform/DirectoryReader.h"
 #include "rename/RenameSyscalls.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <deque>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -46,24 +46,6 @@ std::string DirectoryOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// True when the directory holds an entry spelt exactly so. A directory that cannot be
-// read counts as holding it, which keeps the caller on the refusing side.
-bool DirectoryLists(const std::string& dir, const std::string& name)
-{
-    DIR* d = opendir(dir.c_str());
-    if (d == nullptr)
-        return true;
-    bool found = false;
-    while (const dirent* e = readdir(d)) {
-        if (name == e->d_name) {
-            found = true;
-            break;
-        }
-    }
-    closedir(d);
-    return found;
-}
-
 // True when `to` reaches the very directory entry of `from` under another spelling, as
 // a case-insensitive file system answers for the same name in other letter case.
 bool NamesSourceItself(const std::string& from, const std::string& to)
@@ -79,7 +61,8 @@ bool NamesSourceItself(const std::string& from, const std::string& to)
     // when its exact spelling is not listed, that is when the file system folded it.
     if (b.st_nlink == 1)
         return true;
-    return !DirectoryLists(DirectoryOf(to), to.substr(to.rfind('/') + 1));
+    // A directory that cannot be read counts as listing it, which keeps to the refusing side.
+    return !DirectoryListsName(DirectoryOf(to), to.substr(to.rfind('/') + 1)).value_or(true);
 }
 
 // `to` exists: only a change of letter case of the source itself may go ahead.

@@ -1,9 +1,11 @@
 #include "platform/DirectoryReader.h"
+#include "FaultInjection.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,6 +73,58 @@ TEST_F(DirectoryReaderTest, StatDirectoryFollowsLinksToFolders)
         EXPECT_FALSE(StatDirectory(m_dir / notFolder, untouched)) << notFolder;
         EXPECT_EQ(untouched, top) << notFolder;
     }
+}
+
+TEST_F(DirectoryReaderTest, FailedCallsGiveWhatWasReadAndNoMore)
+{
+    const std::size_t all = ReadDirectory(m_dir.path()).size();
+    struct Case {
+        const char* why;
+        FsCall call;
+        int skip;
+        std::size_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"the folder cannot be opened", FsCall::Opendir, 0, 0},
+        {"the read breaks off at once", FsCall::Readdir, 0, 0},
+        // "." and ".." are among the first entries read, so count only what is kept.
+        {"the read breaks off after all", FsCall::Readdir, static_cast<int>(all) + 2, all},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        FaultInjection faults;
+        faults.Inject(c.call, EIO, c.skip);
+        EXPECT_EQ(ReadDirectory(m_dir.path()).size(), c.expected);
+        EXPECT_EQ(faults.Fired(), 1);
+    }
+    FaultInjection faults;
+    faults.Inject(FsCall::Readdir, EIO, 3);
+    const std::size_t partial = ReadDirectory(m_dir.path()).size();
+    EXPECT_GT(partial, 0u);
+    EXPECT_LT(partial, all);
+}
+
+TEST_F(DirectoryReaderTest, ListsNameOnlyWhenTheWholeFolderWasRead)
+{
+    EXPECT_EQ(DirectoryListsName(m_dir.path(), "plain.txt"), std::optional<bool>(true));
+    EXPECT_EQ(DirectoryListsName(m_dir.path(), "PLAIN.txt"), std::optional<bool>(false));
+    EXPECT_EQ(DirectoryListsName(m_dir / "missing", "plain.txt"), std::nullopt);
+    for (FsCall call : {FsCall::Opendir, FsCall::Readdir}) {
+        SCOPED_TRACE(FsCallName(call));
+        FaultInjection faults;
+        faults.Inject(call, EIO);
+        EXPECT_EQ(DirectoryListsName(m_dir.path(), "PLAIN.txt"), std::nullopt);
+        EXPECT_EQ(faults.Fired(), 1);
+    }
+}
+
+TEST_F(DirectoryReaderTest, FailedStatIsNoFolder)
+{
+    FaultInjection faults;
+    faults.Inject(FsCall::Stat, EIO);
+    FolderIdentity id{};
+    EXPECT_FALSE(StatDirectory(m_dir / "sub", id));
+    EXPECT_TRUE(StatDirectory(m_dir / "sub", id));
 }
 
 } // namespace

@@ -1,0 +1,200 @@
+#include "FaultInjection.h"
+#include "platform/DirectorySyscalls.h"
+#include "rename/RenameSyscalls.h"
+
+#include <cerrno>
+#include <deque>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr std::array<const char*, kFsCallCount> kCallNames = {"renameat2", "rename", "link",    "unlink",
+                                                              "lstat",     "opendir", "readdir", "stat"};
+constexpr std::array<const char*, 3> kKindNames = {"native", "no-replace-flag-refused", "no-hard-links"};
+
+struct Fault {
+    int err;
+    int skip;
+};
+
+struct State {
+    FsKind kind = FsKind::Native;
+    std::array<std::deque<Fault>, kFsCallCount> faults;
+    std::array<int, kFsCallCount> calls{};
+    int fired = 0;
+    RenameSyscalls renameCalls = SystemRenameSyscalls();
+    DirectorySyscalls directoryCalls = SystemDirectorySyscalls();
+};
+
+State* g_state = nullptr;
+
+// Counts the call; true when an injected fault fails it, with errno set.
+bool Fails(FsCall call)
+{
+    const auto i = static_cast<std::size_t>(call);
+    ++g_state->calls[i];
+    std::deque<Fault>& waiting = g_state->faults[i];
+    if (waiting.empty())
+        return false;
+    if (waiting.front().skip > 0) {
+        --waiting.front().skip;
+        return false;
+    }
+    errno = waiting.front().err;
+    waiting.pop_front();
+    ++g_state->fired;
+    return true;
+}
+
+int Refused(int err)
+{
+    errno = err;
+    return -1;
+}
+
+int PlayRenameNoReplace(const char* from, const char* to)
+{
+    if (Fails(FsCall::Renameat2))
+        return -1;
+    if (g_state->kind == FsKind::NoReplaceFlagRefused)
+        return Refused(EINVAL);
+    if (g_state->kind == FsKind::NoHardLinks)
+        return Refused(ENOSYS);
+    return g_state->renameCalls.renameNoReplace(from, to);
+}
+
+int PlayRename(const char* from, const char* to)
+{
+    return Fails(FsCall::Rename) ? -1 : g_state->renameCalls.rename(from, to);
+}
+
+int PlayLink(const char* from, const char* to)
+{
+    if (Fails(FsCall::Link))
+        return -1;
+    if (g_state->kind == FsKind::NoHardLinks)
+        return Refused(EPERM);
+    return g_state->renameCalls.link(from, to);
+}
+
+int PlayUnlink(const char* path)
+{
+    return Fails(FsCall::Unlink) ? -1 : g_state->renameCalls.unlink(path);
+}
+
+int PlayLstat(const char* path, struct stat* st)
+{
+    return Fails(FsCall::Lstat) ? -1 : g_state->renameCalls.lstat(path, st);
+}
+
+DIR* PlayOpendir(const char* path)
+{
+    return Fails(FsCall::Opendir) ? nullptr : g_state->directoryCalls.opendir(path);
+}
+
+dirent* PlayReaddir(DIR* dir)
+{
+    return Fails(FsCall::Readdir) ? nullptr : g_state->directoryCalls.readdir(dir);
+}
+
+int PlayStat(const char* path, struct stat* st)
+{
+    return Fails(FsCall::Stat) ? -1 : g_state->directoryCalls.stat(path, st);
+}
+
+int PlayWalkLstat(const char* path, struct stat* st)
+{
+    return Fails(FsCall::Lstat) ? -1 : g_state->directoryCalls.lstat(path, st);
+}
+
+template <typename Enum, std::size_t N>
+std::optional<Enum> Named(const std::array<const char*, N>& names, std::string_view name)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (name == names[i])
+            return static_cast<Enum>(i);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const char* FsCallName(FsCall call)
+{
+    return kCallNames[static_cast<std::size_t>(call)];
+}
+
+std::optional<FsCall> FsCallNamed(std::string_view name)
+{
+    return Named<FsCall>(kCallNames, name);
+}
+
+const char* FsKindName(FsKind kind)
+{
+    return kKindNames[static_cast<std::size_t>(kind)];
+}
+
+std::optional<FsKind> FsKindNamed(std::string_view name)
+{
+    return Named<FsKind>(kKindNames, name);
+}
+
+FaultInjection::FaultInjection(FsKind kind)
+{
+    if (g_state != nullptr)
+        throw std::logic_error("one FaultInjection at a time");
+    g_state = new State;
+    g_state->kind = kind;
+    g_state->renameCalls =
+        UseRenameSyscalls({&PlayRenameNoReplace, &PlayRename, &PlayLink, &PlayUnlink, &PlayLstat});
+    g_state->directoryCalls = UseDirectorySyscalls({&PlayOpendir, &PlayReaddir, &PlayStat, &PlayWalkLstat});
+}
+
+FaultInjection::~FaultInjection()
+{
+    UseRenameSyscalls(g_state->renameCalls);
+    UseDirectorySyscalls(g_state->directoryCalls);
+    delete g_state;
+    g_state = nullptr;
+}
+
+void FaultInjection::SetKind(FsKind kind)
+{
+    g_state->kind = kind;
+}
+
+void FaultInjection::Inject(FsCall call, int err, int skip)
+{
+    g_state->faults[static_cast<std::size_t>(call)].push_back({err, skip});
+}
+
+int FaultInjection::Pending() const
+{
+    int n = 0;
+    for (const auto& waiting : g_state->faults)
+        n += static_cast<int>(waiting.size());
+    return n;
+}
+
+void FaultInjection::ClearPending()
+{
+    for (auto& waiting : g_state->faults)
+        waiting.clear();
+}
+
+int FaultInjection::Calls(FsCall call) const
+{
+    return g_state->calls[static_cast<std::size_t>(call)];
+}
+
+int FaultInjection::Fired() const
+{
+    return g_state->fired;
+}
+
+void FaultInjection::ResetCounts()
+{
+    g_state->calls.fill(0);
+    g_state->fired = 0;
+}

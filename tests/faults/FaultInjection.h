@@ -1,0 +1,43 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string_view>
+
+// Every file-system call that the directory walk and the rename make, by the name a
+// script gives it.
+enum class FsCall { Renameat2, Rename, Link, Unlink, Lstat, Opendir, Readdir, Stat };
+constexpr std::size_t kFsCallCount = 8;
+
+const char* FsCallName(FsCall call);
+std::optional<FsCall> FsCallNamed(std::string_view name);
+
+// The file systems the rename must cope with, played on the one the tests run on.
+enum class FsKind {
+    Native,
+    NoReplaceFlagRefused, // renameat2 answers EINVAL to RENAME_NOREPLACE, as some FUSE file systems do
+    NoHardLinks,          // no renameat2 and link answers EPERM, as vfat does
+};
+
+const char* FsKindName(FsKind kind);
+std::optional<FsKind> FsKindNamed(std::string_view name);
+
+// Puts playing calls into both seams (the walk's and the rename's) for its lifetime; at
+// most one lives at a time. Faults wait per call: each makes one later call of its kind
+// fail with its errno, without touching the disk.
+class FaultInjection {
+public:
+    explicit FaultInjection(FsKind kind = FsKind::Native);
+    ~FaultInjection();
+    FaultInjection(const FaultInjection&) = delete;
+    FaultInjection& operator=(const FaultInjection&) = delete;
+
+    void SetKind(FsKind kind);
+    // The call of this kind that comes after `skip` more of them fails with err.
+    void Inject(FsCall call, int err, int skip = 0);
+    int Pending() const;
+    void ClearPending();
+    // How many calls of this kind were made, failed or not, since the last ResetCounts.
+    int Calls(FsCall call) const;
+    int Fired() const; // injected faults that have failed a call
+    void ResetCounts();
+};
