@@ -80,6 +80,10 @@ int RenameAfterCheck(const std::string& from, const std::string& to)
     struct stat st {};
     if (g_calls.lstat(to.c_str(), &st) == 0)
         return RenameOntoExisting(from, to);
+    // Only a target known to be missing may be renamed onto: after any other failure
+    // (EIO, EACCES, ENOMEM) the target may well exist, and rename() would replace it.
+    if (errno != ENOENT)
+        return errno;
     return ErrnoOf(g_calls.rename(from.c_str(), to.c_str()));
 }
 

@@ -1,5 +1,6 @@
 #include "rename/RenameNoReplace.h"
 #include "rename/RenameSyscalls.h"
+#include "FaultInjection.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -278,6 +280,68 @@ TEST_F(CaseFoldingRename, RefusesOtherFileInOtherLetterCase)
     EXPECT_EQ(RenameNoReplace(m_dir / "a.jpg", m_dir / "B.JPG"), EEXIST);
     EXPECT_EQ(Names(), (std::vector<std::string>{"a.jpg", "b.jpg"}));
     EXPECT_EQ(ReadFile(m_dir / "b.jpg"), "B");
+}
+
+// Whatever call fails, and wherever in the rename it fails, the folder ends either as it
+// was or with the one file moved: never a replaced target, never a second name left.
+class RenameUnderFaults : public ::testing::Test {
+protected:
+    using Folder = std::map<std::string, std::string>; // name -> content
+    Folder Read() const
+    {
+        Folder folder;
+        for (const auto& e : std::filesystem::directory_iterator(m_dir.path()))
+            folder[e.path().filename().string()] = ReadFile(e.path().string());
+        return folder;
+    }
+
+    TempDir m_dir;
+};
+
+TEST_F(RenameUnderFaults, EndsAsItWasOrWithTheFileMoved)
+{
+    struct Target {
+        const char* why;
+        const char* name;
+        const char* setUp; // "file": another file, "hardlink": a second name of the source
+    };
+    const std::vector<Target> targets = {
+        {"a free name", "b.txt", ""}, {"another file", "b.txt", "file"}, {"a hard link", "b.txt", "hardlink"}};
+    for (const Target& target : targets) {
+        for (FsKind kind : {FsKind::Native, FsKind::NoReplaceFlagRefused, FsKind::NoHardLinks}) {
+            for (std::size_t call = 0; call < kFsCallCount; ++call) {
+                for (int skip = 0; skip < 3; ++skip) {
+                    SCOPED_TRACE(std::string(target.why) + ", " + FsKindName(kind) + ", " +
+                                 FsCallName(static_cast<FsCall>(call)) + " after " + std::to_string(skip));
+                    std::filesystem::remove_all(m_dir.path());
+                    std::filesystem::create_directory(m_dir.path());
+                    WriteFile(m_dir / "a.txt", "A");
+                    if (std::string(target.setUp) == "file") {
+                        WriteFile(m_dir / target.name, "B");
+                    } else if (std::string(target.setUp) == "hardlink") {
+                        ASSERT_EQ(link((m_dir / "a.txt").c_str(), (m_dir / target.name).c_str()), 0);
+                    }
+                    const Folder before = Read();
+                    Folder moved = before;
+                    moved.erase("a.txt");
+                    moved[target.name] = "A";
+
+                    FaultInjection faults(kind);
+                    faults.Inject(static_cast<FsCall>(call), EIO, skip);
+                    const int result = RenameNoReplace(m_dir / "a.txt", m_dir / target.name);
+                    if (std::string(target.setUp).empty()) {
+                        EXPECT_EQ(Read(), result == 0 ? moved : before);
+                        if (result != 0 && faults.Fired() == 1) {
+                            EXPECT_EQ(result, EIO) << "the failed call's own error decides the text";
+                        }
+                    } else {
+                        EXPECT_NE(result, 0);
+                        EXPECT_EQ(Read(), before);
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace
