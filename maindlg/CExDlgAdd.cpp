@@ -42,7 +42,8 @@ void CExDlg::OnDropFiles(const std::vector<std::string>& paths)
 }
 
 // Adds the file at path, or every file beneath it when it is a folder (links to
-// folders included). A path that cannot be looked at is taken for a file.
+// folders included). A path that cannot be looked at is taken for a file, unless it is
+// known to be a folder.
 void CExDlg::AddPath(std::string path, FolderSet& walked, EntryKind kind)
 {
     if (kind == EntryKind::File) {
@@ -51,7 +52,10 @@ void CExDlg::AddPath(std::string path, FolderSet& walked, EntryKind kind)
     }
     FolderIdentity id{};
     if (!StatDirectory(path, id)) {
-        AddFile(std::move(path));
+        // A folder whose stat failed is left out: listed as a file, a rename would move
+        // it with every file beneath it.
+        if (kind != EntryKind::Directory && !IsFolderEntry(path))
+            AddFile(std::move(path));
         return;
     }
     if (walked.insert({id.dev, id.ino}).second)

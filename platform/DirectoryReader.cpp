@@ -88,3 +88,9 @@ bool StatDirectory(const std::string& path, FolderIdentity& id)
     id = {st.st_dev, st.st_ino};
     return true;
 }
+
+bool IsFolderEntry(const std::string& path)
+{
+    struct stat st {};
+    return g_calls.lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}

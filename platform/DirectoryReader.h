@@ -30,3 +30,6 @@ struct FolderIdentity {
 
 // True when path (following links) is a directory; fills its identity.
 bool StatDirectory(const std::string& path, FolderIdentity& id);
+
+// True when path itself (not following a link) is a directory.
+bool IsFolderEntry(const std::string& path);
