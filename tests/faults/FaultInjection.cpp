@@ -13,6 +13,23 @@ constexpr std::array<const char*, kFsCallCount> kCallNames = {"renameat2", "rena
                                                               "lstat",     "opendir", "readdir", "stat"};
 constexpr std::array<const char*, 3> kKindNames = {"native", "no-replace-flag-refused", "no-hard-links"};
 
+struct NamedErrno {
+    const char* name;
+    int value;
+};
+constexpr NamedErrno kErrnos[] = {
+    {"ENOENT", ENOENT}, {"EACCES", EACCES}, {"EINVAL", EINVAL}, {"EEXIST", EEXIST},
+    {"EXDEV", EXDEV},   {"EBUSY", EBUSY},   {"EROFS", EROFS},   {"ENAMETOOLONG", ENAMETOOLONG},
+    {"ENOSPC", ENOSPC}, {"EPERM", EPERM},   {"EISDIR", EISDIR}, {"ENOTDIR", ENOTDIR},
+    {"ELOOP", ELOOP},   {"EMFILE", EMFILE}, {"EIO", EIO},       {"ENOMEM", ENOMEM},
+};
+constexpr auto kErrnoValues = [] {
+    std::array<int, std::size(kErrnos)> values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = kErrnos[i].value;
+    return values;
+}();
+
 struct Fault {
     int err;
     int skip;
@@ -119,6 +136,29 @@ std::optional<Enum> Named(const std::array<const char*, N>& names, std::string_v
 }
 
 } // namespace
+
+std::optional<int> ErrnoNamed(std::string_view name)
+{
+    for (const NamedErrno& e : kErrnos) {
+        if (name == e.name)
+            return e.value;
+    }
+    return std::nullopt;
+}
+
+const char* ErrnoName(int err)
+{
+    for (const NamedErrno& e : kErrnos) {
+        if (err == e.value)
+            return e.name;
+    }
+    return "";
+}
+
+std::span<const int> NamedErrnos()
+{
+    return kErrnoValues;
+}
 
 const char* FsCallName(FsCall call)
 {

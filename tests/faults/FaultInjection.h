@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 // Every file-system call that the directory walk and the rename make, by the name a
@@ -10,6 +11,11 @@ constexpr std::size_t kFsCallCount = 8;
 
 const char* FsCallName(FsCall call);
 std::optional<FsCall> FsCallNamed(std::string_view name);
+
+// The errors a script can name: every one the rename's error texts tell apart, and more.
+std::optional<int> ErrnoNamed(std::string_view name);
+const char* ErrnoName(int err); // "" for an error without a name here
+std::span<const int> NamedErrnos();
 
 // The file systems the rename must cope with, played on the one the tests run on.
 enum class FsKind {

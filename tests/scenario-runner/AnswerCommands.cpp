@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "FaultInjection.h"
 #include "ModalAnswerer.h"
 #include "rename/RenameNoReplace.h"
 #include <cerrno>
@@ -33,19 +34,42 @@ Problem ReplyCommand(ScenarioContext& ctx, const Args& args)
 
 Problem FailRename(ScenarioContext&, const Args& args)
 {
-    static const std::pair<const char*, int> kErrors[] = {
-        {"ENOENT", ENOENT}, {"EACCES", EACCES}, {"EINVAL", EINVAL}, {"EEXIST", EEXIST},
-        {"EXDEV", EXDEV},   {"EBUSY", EBUSY},   {"EROFS", EROFS},   {"ENAMETOOLONG", ENAMETOOLONG},
-        {"ENOSPC", ENOSPC}, {"EPERM", EPERM},   {"EISDIR", EISDIR}, {"ENOTDIR", ENOTDIR},
-        {"ELOOP", ELOOP},   {"EMFILE", EMFILE},
-    };
-    for (const auto& [name, value] : kErrors) {
-        if (args[0] == name) {
-            InjectRenameFault(value);
-            return std::nullopt;
-        }
+    const std::optional<int> err = ErrnoNamed(args[0]);
+    if (!err)
+        return Mismatch("an error name such as ENOENT or EACCES", QuoteArgument(args[0]));
+    InjectRenameFault(*err);
+    return std::nullopt;
+}
+
+// Beyond the documented language: `fail-call CALL ERRNO [SKIP]` fails the call of the
+// walk or the rename (renameat2, rename, link, unlink, lstat, opendir, readdir, stat)
+// that comes after SKIP more of them, with that error, without touching the disk.
+Problem FailCall(ScenarioContext& ctx, const Args& args)
+{
+    const std::optional<FsCall> call = FsCallNamed(args[0]);
+    if (!call)
+        return Mismatch("a call such as renameat2, link, unlink or readdir", QuoteArgument(args[0]));
+    const std::optional<int> err = ErrnoNamed(args[1]);
+    if (!err)
+        return Mismatch("an error name such as ENOENT or EACCES", QuoteArgument(args[1]));
+    int skip = 0;
+    if (args.size() == 3) {
+        if (Problem p = ParseIndex(args[2], skip))
+            return p;
     }
-    return Mismatch("an error name such as ENOENT or EACCES", QuoteArgument(args[0]));
+    ctx.faults.Inject(*call, *err, skip);
+    return std::nullopt;
+}
+
+// Beyond the documented language: `file-system native|no-replace-flag-refused|no-hard-links`
+// makes the rename meet that kind of file system from now on.
+Problem FileSystem(ScenarioContext& ctx, const Args& args)
+{
+    const std::optional<FsKind> kind = FsKindNamed(args[0]);
+    if (!kind)
+        return Mismatch("native, no-replace-flag-refused or no-hard-links", QuoteArgument(args[0]));
+    ctx.faults.SetKind(*kind);
+    return std::nullopt;
 }
 
 const CommandEntry kAnswerCommands[] = {
@@ -53,6 +77,8 @@ const CommandEntry kAnswerCommands[] = {
     {"answer-cancel", 0, 0, false, AnswerCancel},
     {"reply", 1, 1, false, ReplyCommand},
     {"fail-rename", 1, 1, false, FailRename},
+    {"fail-call", 2, 3, false, FailCall},
+    {"file-system", 1, 1, false, FileSystem},
 };
 
 } // namespace

@@ -67,6 +67,16 @@ Problem Symlink(ScenarioContext&, const Args& args)
     return std::nullopt;
 }
 
+// Beyond the documented language: a second name for an existing file.
+Problem Hardlink(ScenarioContext&, const Args& args)
+{
+    if (Problem p = CheckScriptPath(args[0]); p || (p = CheckScriptPath(args[1])) || (p = MakeParents(args[1])))
+        return p;
+    if (link(args[0].c_str(), args[1].c_str()) != 0)
+        return Mismatch("to link " + QuoteArgument(args[1]) + " to " + QuoteArgument(args[0]), std::strerror(errno));
+    return std::nullopt;
+}
+
 Problem RemoveFile(ScenarioContext&, const Args& args)
 {
     if (Problem p = CheckScriptPath(args[0]))
@@ -99,14 +109,29 @@ Problem ExpectContent(ScenarioContext&, const Args& args)
     return std::nullopt;
 }
 
+// Beyond the documented language: the contents of the regular files below the sandbox,
+// one per file however many names it has, taken in any order, are exactly these. The
+// check that nothing was lost, whatever the names became.
+Problem ExpectContents(ScenarioContext& ctx, const Args& args)
+{
+    std::vector<std::string> expected = args;
+    std::sort(expected.begin(), expected.end());
+    const std::vector<std::string> found = ctx.sandbox.FileContents();
+    if (found != expected)
+        return Mismatch("contents " + QuotedList(expected), QuotedList(found));
+    return std::nullopt;
+}
+
 const CommandEntry kDiskCommands[] = {
     {"mkdir", 1, -1, false, Mkdir},
     {"touch", 1, -1, false, Touch},
     {"write", 2, 2, false, Write},
     {"symlink", 2, 2, false, Symlink},
+    {"hardlink", 2, 2, false, Hardlink},
     {"remove-file", 1, 1, false, RemoveFile},
     {"expect-files", 0, -1, false, ExpectFiles},
     {"expect-content", 2, 2, false, ExpectContent},
+    {"expect-contents", 0, -1, false, ExpectContents},
 };
 
 } // namespace

@@ -73,6 +73,12 @@ void ModalAnswerer::QueueReply(Reply reply)
     m_replies.push_back(reply);
 }
 
+void ModalAnswerer::DropUnusedAnswersAndReplies()
+{
+    m_answers.clear();
+    m_replies.clear();
+}
+
 bool ModalAnswerer::DropUnusedFileChoice()
 {
     const bool unused = m_fileChoice.has_value();
@@ -133,13 +139,12 @@ void ModalAnswerer::AnswerMessage(QMessageBox& box)
         box.reject();
         return;
     }
-    if (m_replies.empty()) {
+    if (m_replies.empty() && !m_lenient)
         m_fail(*Mismatch("a reply queued for the message box " + Quoted(box.text()), "none"));
-        box.button(QMessageBox::Cancel)->click();
-        return;
-    }
-    const Reply reply = m_replies.front();
-    m_replies.pop_front();
+    const Reply reply = m_replies.empty() ? Reply::Cancel : m_replies.front();
+    if (!m_replies.empty())
+        m_replies.pop_front();
+    m_givenReplies.push_back(reply);
     box.button(ButtonOf(reply))->click();
 }
 
@@ -153,13 +158,12 @@ void ModalAnswerer::AnswerPrompt(QDialog& prompt)
         prompt.reject();
         return;
     }
-    if (m_answers.empty()) {
+    if (m_answers.empty() && !m_lenient)
         m_fail(*Mismatch("an answer queued for the prompt " + Quoted(ChildText(prompt, "IDC_PROMPT")), "none"));
-        cancel->click();
-        return;
-    }
-    const std::optional<QString> answer = m_answers.front();
-    m_answers.pop_front();
+    const std::optional<QString> answer = m_answers.empty() ? std::nullopt : m_answers.front();
+    if (!m_answers.empty())
+        m_answers.pop_front();
+    m_givenAnswers.push_back(answer);
     if (!answer) {
         cancel->click();
         return;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QDialog;
 class QFileDialog;
@@ -54,6 +55,14 @@ public:
     std::deque<ShownPrompt>& UncheckedPrompts() { return m_prompts; }
     std::size_t UnusedAnswers() const { return m_answers.size(); }
     std::size_t UnusedReplies() const { return m_replies.size(); }
+    void DropUnusedAnswersAndReplies();
+
+    // With nothing queued, a prompt is cancelled and a Yes/No/Cancel box answered Cancel
+    // instead of failing the run: for generated runs, which cannot know how many will open.
+    void SetLenient(bool lenient) { m_lenient = lenient; }
+    // Every answer a prompt got and every reply a box got, in order, queued or not.
+    const std::vector<std::optional<QString>>& GivenAnswers() const { return m_givenAnswers; }
+    const std::vector<Reply>& GivenReplies() const { return m_givenReplies; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,4 +81,7 @@ private:
     std::optional<FileDialogChoice> m_fileChoice;
     std::deque<ShownMessage> m_messages;
     std::deque<ShownPrompt> m_prompts;
+    bool m_lenient = false;
+    std::vector<std::optional<QString>> m_givenAnswers;
+    std::vector<Reply> m_givenReplies;
 };

@@ -1,6 +1,10 @@
 #include "Sandbox.h"
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sys/stat.h>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -37,4 +41,21 @@ std::vector<std::string> Sandbox::ListFiles() const
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+std::vector<std::string> Sandbox::FileContents() const
+{
+    std::vector<std::string> contents;
+    std::set<std::pair<dev_t, ino_t>> seen;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(m_root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        struct stat st {};
+        if (lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !seen.insert({st.st_dev, st.st_ino}).second)
+            continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        contents.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::sort(contents.begin(), contents.end());
+    return contents;
 }

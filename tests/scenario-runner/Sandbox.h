@@ -17,6 +17,9 @@ public:
     // Every file and link below the sandbox, relative and sorted; links are not followed
     // and folders are not listed.
     std::vector<std::string> ListFiles() const;
+    // What the regular files below the sandbox hold, one entry per file (a file with
+    // several hard links counts once), sorted.
+    std::vector<std::string> FileContents() const;
 
 private:
     std::string m_root;

@@ -6,6 +6,7 @@
 #include <vector>
 
 class CExDlg;
+class FaultInjection;
 class ListCtrl;
 class ModalAnswerer;
 class QAbstractButton;
@@ -34,6 +35,7 @@ struct ScenarioContext {
     Sandbox& sandbox;
     ModalAnswerer& modals;
     RunState& state;
+    FaultInjection& faults;
 };
 
 Problem Mismatch(const std::string& expected, const std::string& found);

@@ -1,5 +1,6 @@
 #include "ScenarioRun.h"
 #include "Commands.h"
+#include "FaultInjection.h"
 #include "ModalAnswerer.h"
 #include "Sandbox.h"
 #include "maindlg/CExDlg.h"
@@ -25,7 +26,10 @@ void MakeMainWindowActive(CExDlg& dlg)
 // handled between commands as they would be between a person's actions.
 class ScriptDriver : public QObject {
 public:
-    ScriptDriver(ScenarioContext& ctx, const std::vector<ScriptCommand>& commands) : m_ctx(ctx), m_commands(commands) {}
+    ScriptDriver(ScenarioContext& ctx, const std::vector<ScriptCommand>& commands, const RunHooks& hooks)
+        : m_ctx(ctx), m_commands(commands), m_hooks(hooks)
+    {
+    }
 
     void Start() { QTimer::singleShot(0, this, [this] { Step(); }); }
     bool Finished() const { return m_finished; }
@@ -37,10 +41,14 @@ private:
             Finish();
             return;
         }
-        const ScriptCommand& command = m_commands[m_next++];
+        const std::size_t index = m_next++;
+        const ScriptCommand& command = m_commands[index];
         m_ctx.state.line = command.line;
         MakeMainWindowActive(m_ctx.dlg);
-        if (Problem problem = RunCommand(m_ctx, command))
+        Problem problem = RunCommand(m_ctx, command);
+        if (!problem && m_hooks.afterCommand)
+            problem = m_hooks.afterCommand(m_ctx, index);
+        if (problem)
             m_ctx.state.Fail(*problem);
         if (m_ctx.state.Failed())
             Finish();
@@ -57,12 +65,13 @@ private:
 
     ScenarioContext& m_ctx;
     const std::vector<ScriptCommand>& m_commands;
+    const RunHooks& m_hooks;
     std::size_t m_next = 0;
     bool m_finished = false;
 };
 
 // Whatever a script let pass unseen or left unused is a failure at its end.
-Problem Leftovers(ModalAnswerer& modals)
+Problem Leftovers(ModalAnswerer& modals, const FaultInjection& faults)
 {
     if (!modals.UncheckedMessages().empty())
         return Mismatch("every message box checked", "an unchecked one " + Quoted(modals.UncheckedMessages().front().text));
@@ -74,27 +83,31 @@ Problem Leftovers(ModalAnswerer& modals)
         return Mismatch("every reply used", std::to_string(modals.UnusedReplies()) + " unused");
     if (PendingRenameFaults() > 0)
         return Mismatch("every injected rename fault used", std::to_string(PendingRenameFaults()) + " unused");
+    if (faults.Pending() > 0)
+        return Mismatch("every injected call fault used", std::to_string(faults.Pending()) + " unused");
     return std::nullopt;
 }
 
 // Built as the program builds its dialog at start-up, on the stack, and run with DoModal.
-void RunInDialog(const ParsedScript& script, Sandbox& sandbox, RunState& state)
+void RunInDialog(const ParsedScript& script, Sandbox& sandbox, RunState& state, const RunHooks& hooks)
 {
+    FaultInjection faults;
     CExDlg dlg;
     ModalAnswerer modals(&dlg, [&state](const std::string& message) { state.Fail(message); });
-    ScenarioContext ctx{dlg, sandbox, modals, state};
+    modals.SetLenient(hooks.lenientModals);
+    ScenarioContext ctx{dlg, sandbox, modals, state, faults};
     if (Problem problem = CheckMainDialogControls(dlg)) {
         state.Fail(*problem);
         return;
     }
-    ScriptDriver driver(ctx, script.commands);
+    ScriptDriver driver(ctx, script.commands, hooks);
     driver.Start();
     dlg.DoModal();
     // The commands after the dialog has ended still run, in turns of their own.
     while (!driver.Finished())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     state.line = script.lineCount;
-    if (Problem problem = state.Failed() ? std::nullopt : Leftovers(modals))
+    if (Problem problem = state.Failed() ? std::nullopt : Leftovers(modals, faults))
         state.Fail(*problem);
 }
 
@@ -108,6 +121,19 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
 
 } // namespace
 
+std::optional<ScriptError> RunScenario(const ParsedScript& script, const RunHooks& hooks)
+{
+    RunState state;
+    try {
+        Sandbox sandbox;
+        RunInDialog(script, sandbox, state, hooks);
+    } catch (const std::runtime_error& e) {
+        state.Fail(*Mismatch("a sandbox", e.what()));
+    }
+    ClearRenameFaults();
+    return state.failure;
+}
+
 std::optional<ScriptError> RunScenarioFile(const std::string& path)
 {
     const std::optional<std::string> text = ReadWholeFile(path);
@@ -116,13 +142,5 @@ std::optional<ScriptError> RunScenarioFile(const std::string& path)
     const ParsedScript script = ParseScript(*text);
     if (script.error)
         return script.error;
-    RunState state;
-    try {
-        Sandbox sandbox;
-        RunInDialog(script, sandbox, state);
-    } catch (const std::runtime_error& e) {
-        state.Fail(*Mismatch("a sandbox", e.what()));
-    }
-    ClearRenameFaults();
-    return state.failure;
+    return RunScenario(script);
 }

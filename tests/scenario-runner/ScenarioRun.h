@@ -1,8 +1,23 @@
 #pragma once
+#include "ScenarioContext.h"
 #include "ScriptParser.h"
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
 // Runs one script file in a fresh sandbox with a fresh main dialog; the result is the
 // file's first failure, or nothing when it passed.
 std::optional<ScriptError> RunScenarioFile(const std::string& path);
+
+// What a caller that makes its own commands adds to a run.
+struct RunHooks {
+    // Runs after each command that did not fail (index: the command's place in the
+    // script); a problem fails the run at that command.
+    std::function<Problem(ScenarioContext& ctx, std::size_t index)> afterCommand;
+    bool lenientModals = false; // see ModalAnswerer::SetLenient
+};
+
+// Runs the commands as RunScenarioFile runs a file's: fresh sandbox, fresh main dialog,
+// fresh file system without faults.
+std::optional<ScriptError> RunScenario(const ParsedScript& script, const RunHooks& hooks = {});

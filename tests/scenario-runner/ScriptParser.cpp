@@ -18,6 +18,46 @@ std::optional<char> Unescape(char c)
     }
 }
 
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Reads the escape whose backslash is at line[pos] into word; leaves pos on its last character.
+bool ReadEscape(std::string_view line, std::size_t& pos, std::string& word, std::string& error)
+{
+    if (pos + 1 == line.size()) {
+        error = "a backslash ends the line";
+        return false;
+    }
+    const char kind = line[pos + 1];
+    if (kind == 'x') {
+        const int high = pos + 2 < line.size() ? HexValue(line[pos + 2]) : -1;
+        const int low = pos + 3 < line.size() ? HexValue(line[pos + 3]) : -1;
+        if (high < 0 || low < 0) {
+            error = "\\x must be followed by two hex digits";
+            return false;
+        }
+        word += static_cast<char>(high * 16 + low);
+        pos += 3;
+        return true;
+    }
+    const std::optional<char> escaped = Unescape(kind);
+    if (!escaped) {
+        error = "unknown escape \\" + std::string(1, kind);
+        return false;
+    }
+    word += *escaped;
+    ++pos;
+    return true;
+}
+
 // Reads the quoted string that starts at line[pos]; leaves pos after its closing quote.
 std::optional<std::string> ReadQuoted(std::string_view line, std::size_t& pos, std::string& error)
 {
@@ -32,18 +72,10 @@ std::optional<std::string> ReadQuoted(std::string_view line, std::size_t& pos, s
             }
             return word;
         }
-        if (c != '\\') {
+        if (c != '\\')
             word += c;
-            continue;
-        }
-        const std::optional<char> escaped = pos + 1 < line.size() ? Unescape(line[pos + 1]) : std::nullopt;
-        if (!escaped) {
-            error = pos + 1 < line.size() ? "unknown escape \\" + std::string(1, line[pos + 1])
-                                          : std::string("a backslash ends the line");
+        else if (!ReadEscape(line, pos, word, error))
             return std::nullopt;
-        }
-        word += *escaped;
-        ++pos;
     }
     error = "the double-quoted string is not closed";
     return std::nullopt;
@@ -117,17 +149,69 @@ ParsedScript ParseScript(std::string_view text)
     return script;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at text[i] (1 to 4), or 0 when there is
+// none: overlong forms, surrogates and code points past U+10FFFF are not well formed.
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char b = byte(i);
+    if (b < 0x80)
+        return 1;
+    std::size_t n = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        low = b == 0xE0 ? 0xA0 : 0x80;
+        high = b == 0xED ? 0x9F : 0xBF;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        low = b == 0xF0 ? 0x90 : 0x80;
+        high = b == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (i + n > text.size() || byte(i + 1) < low || byte(i + 1) > high)
+        return 0;
+    for (std::size_t k = 2; k < n; ++k) {
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF)
+            return 0;
+    }
+    return n;
+}
+
+} // namespace
+
 std::string QuoteArgument(std::string_view text)
 {
+    static const char kHex[] = "0123456789abcdef";
     std::string quoted = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"': quoted += "\\\""; break;
-        case '\\': quoted += "\\\\"; break;
-        case '\n': quoted += "\\n"; break;
-        case '\t': quoted += "\\t"; break;
-        default: quoted += c;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        const std::size_t n = Utf8SequenceAt(text, i);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\t') {
+            quoted += "\\t";
+        } else if (n == 0 || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            // Bytes that are not text stay readable, and the script stays valid UTF-8.
+            quoted += "\\x";
+            quoted += kHex[static_cast<unsigned char>(c) >> 4];
+            quoted += kHex[static_cast<unsigned char>(c) & 0xF];
+            i += 1;
+            continue;
+        } else {
+            quoted.append(text.substr(i, n));
+            i += n;
+            continue;
         }
+        i += 1;
     }
     return quoted + "\"";
 }

@@ -23,12 +23,15 @@ struct ParsedScript {
 };
 
 // Splits one line into its words: bare words and double-quoted strings with the escapes
-// \" \\ \n \t. Returns the words, or nothing with `error` set when the line is malformed.
+// \" \\ \n \t, and \xNN for the byte with that hex value, so that a script can name a
+// file whose name is not UTF-8. Returns the words, or nothing with `error` set when the
+// line is malformed.
 std::optional<std::vector<std::string>> TokenizeLine(std::string_view line, std::string& error);
 
 // Reads a whole script; blank lines and lines whose first non-blank character is "#"
 // give no command. Reading stops at the first malformed line.
 ParsedScript ParseScript(std::string_view text);
 
-// Returns text as a double-quoted script string that TokenizeLine reads back to text.
+// Returns text as a double-quoted script string that TokenizeLine reads back to text;
+// bytes that are not well-formed UTF-8, and control characters, are written as \xNN.
 std::string QuoteArgument(std::string_view text);

@@ -22,6 +22,8 @@ TEST(TokenizeLine, SplitsBareWordsAndQuotedStrings)
         {"hash inside a line is a word", "format #1", {"format", "#1"}},
         {"bytes that are not ASCII pass through", "w \"\xc3\xa9\xff\"", {"w", "\xc3\xa9\xff"}},
         {"quoted strings back to back with a blank", "\"a\" \"\"", {"a", ""}},
+        {"hex escapes give any byte, either case", R"(w "\xff\x00a\xC3\xa9\x41")", {"w", std::string("\xff\0a\xc3\xa9" "A", 6)}},
+        {"a hex escape in a bare word is literal", R"(w \xff)", {"w", "\\xff"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -42,7 +44,10 @@ TEST(TokenizeLine, RefusesMalformedLines)
         {"format \"open", "the double-quoted string is not closed"},
         {R"(format "a\")", "the double-quoted string is not closed"},
         {R"(format "a\)", "a backslash ends the line"},
-        {R"(format "a\x")", "unknown escape \\x"},
+        {R"(format "a\q")", "unknown escape \\q"},
+        {R"(format "a\x")", "\\x must be followed by two hex digits"},
+        {R"(format "a\x4")", "\\x must be followed by two hex digits"},
+        {R"(format "a\x4g")", "\\x must be followed by two hex digits"},
         {"format a\"b\"", "a double quote inside a bare word"},
         {"format \"a\"b", "a blank must follow the closing double quote"},
     };
@@ -78,12 +83,32 @@ TEST(ParseScript, StopsAtTheFirstMalformedLine)
 
 TEST(QuoteArgument, ReadsBackToTheSameBytes)
 {
-    for (const std::string text : {"", "plain", "a \"b\" c", "back\\slash", "line\nfeed\ttab", "\xff\x01"}) {
+    for (const std::string& text : std::vector<std::string>{"", "plain", "a \"b\" c", "back\\slash", "line\nfeed\ttab", "\xff\x01",
+                                   "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "\xc3", "\xed\xa0\x80",
+                                   std::string("nul\0byte", 8)}) {
         SCOPED_TRACE(text);
         std::string error;
         const std::optional<Words> words = TokenizeLine("cmd " + QuoteArgument(text), error);
         ASSERT_TRUE(words.has_value()) << error;
         EXPECT_EQ(*words, (Words{"cmd", text}));
+    }
+}
+
+TEST(QuoteArgument, WritesOnlyWellFormedUtf8AsItIs)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"caf\xc3\xa9", "\"caf\xc3\xa9\""},
+        {"\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\""},
+        {"\xff", R"("\xff")"},
+        {"\xc3(", R"("\xc3(")"},                 // a lead byte without its follower
+        {"\xc0\xaf", R"("\xc0\xaf")"},           // overlong "/"
+        {"\xed\xa0\x80", R"("\xed\xa0\x80")"},   // a surrogate
+        {"\xf4\x90\x80\x80", R"("\xf4\x90\x80\x80")"}, // past U+10FFFF
+        {"\x01\x7f", R"("\x01\x7f")"},
+    };
+    for (const auto& [text, quoted] : cases) {
+        SCOPED_TRACE(quoted);
+        EXPECT_EQ(QuoteArgument(text), quoted);
     }
 }
 
