@@ -21,5 +21,10 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Benchmarks are not part of `make test`: they measure, they do not check behaviour.
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quillfold-bench
+	$(BUILD)/quillfold-bench $(BENCH_ARGS)
+
 clean:
 	rm -rf $(BUILD)

@@ -1,8 +1,10 @@
 #include "app/CExApp.h"
+#include "platform/HeapTuning.h"
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    TuneHeapForLargeLists();
     QApplication app(argc, argv);
     CExApp theApp;
     theApp.InitInstance();

@@ -35,6 +35,7 @@ void CExDlg::dropEvent(QDropEvent* event)
 
 void CExDlg::OnDropFiles(const std::vector<std::string>& paths)
 {
+    const ListCtrl::Update update(*m_List);
     FolderSet walked;
     for (const std::string& path : paths)
         AddPath(path, walked);
@@ -81,6 +82,7 @@ void CExDlg::OnAdd()
     if (dialog.exec() != QDialog::Accepted)
         return;
 
+    const ListCtrl::Update update(*m_List);
     for (const QString& file : dialog.selectedFiles())
         AddFile(QFile::encodeName(file).toStdString());
     OnChangeFormat();

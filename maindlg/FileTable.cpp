@@ -19,13 +19,10 @@ int FileTable::nextId() const
 
 bool FileTable::containsPath(const FILESTRUCT& rec) const
 {
-    const auto [first, last] = m_idsByPath.equal_range(pathHash(rec));
-    for (auto it = first; it != last; ++it) {
-        const FILESTRUCT& other = m_records[static_cast<std::size_t>(indexOfId(it->second))];
-        if (other.strDir == rec.strDir && other.strName == rec.strName && other.strExt == rec.strExt)
-            return true;
-    }
-    return false;
+    return m_idsByPath.any(pathHash(rec), [&](int id) {
+        const FILESTRUCT& other = m_records[static_cast<std::size_t>(indexOfId(id))];
+        return other.strDir == rec.strDir && other.strName == rec.strName && other.strExt == rec.strExt;
+    });
 }
 
 void FileTable::append(FILESTRUCT rec)
@@ -36,7 +33,7 @@ void FileTable::append(FILESTRUCT rec)
         m_indexOfId.resize(slot + 1, -1);
     m_indexOfId[slot] = static_cast<int>(m_records.size());
     m_ids.hold(id);
-    m_idsByPath.emplace(pathHash(rec), id);
+    m_idsByPath.insert(pathHash(rec), id);
     m_records.push_back(std::move(rec));
 }
 
@@ -45,7 +42,7 @@ void FileTable::setName(std::size_t i, std::string name)
     unindexPath(i);
     FILESTRUCT& rec = m_records[i];
     rec.strName = std::move(name);
-    m_idsByPath.emplace(pathHash(rec), rec.nID);
+    m_idsByPath.insert(pathHash(rec), rec.nID);
 }
 
 void FileTable::removeAt(std::size_t i)
@@ -71,14 +68,15 @@ std::span<const FILESTRUCT> FileTable::records()
 
 void FileTable::clear()
 {
-    m_records.clear();
+    // Clear gives the memory back: a list of a million files holds hundreds of megabytes.
+    m_records = {};
     m_gaps = 0;
-    m_indexOfId.clear();
+    m_indexOfId = {};
     m_ids.clear();
     m_idsByPath.clear();
 }
 
-std::size_t FileTable::pathHash(const FILESTRUCT& rec) const
+std::uint64_t FileTable::pathHash(const FILESTRUCT& rec)
 {
     const std::hash<std::string_view> hash;
     std::size_t h = hash(rec.strDir);
@@ -89,12 +87,5 @@ std::size_t FileTable::pathHash(const FILESTRUCT& rec) const
 
 void FileTable::unindexPath(std::size_t i)
 {
-    const FILESTRUCT& rec = m_records[i];
-    auto [first, last] = m_idsByPath.equal_range(pathHash(rec));
-    for (auto it = first; it != last; ++it) {
-        if (it->second == rec.nID) {
-            m_idsByPath.erase(it);
-            return;
-        }
-    }
+    m_idsByPath.erase(pathHash(m_records[i]), m_records[i].nID);
 }

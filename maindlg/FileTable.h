@@ -1,9 +1,9 @@
 #pragma once
 #include "maindlg/FILESTRUCT.h"
 #include "maindlg/IdAllocator.h"
+#include "maindlg/PathIndex.h"
 #include <cstddef>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 // The file records in the order in which they were added, with the indexes that keep
@@ -40,12 +40,12 @@ public:
     void clear();
 
 private:
-    std::size_t pathHash(const FILESTRUCT& rec) const;
+    static std::uint64_t pathHash(const FILESTRUCT& rec);
     void unindexPath(std::size_t i);
 
     std::vector<FILESTRUCT> m_records; // a gap is a record with nID 0
     std::size_t m_gaps = 0;
     std::vector<int> m_indexOfId; // by id; -1 where no record holds it
     IdAllocator m_ids;
-    std::unordered_multimap<std::size_t, int> m_idsByPath; // path hash -> id
+    PathIndex m_idsByPath;
 };

@@ -21,6 +21,7 @@ void CExDlg::OnChangeFormat()
     const QByteArray format = static_cast<QLineEdit*>(GetDlgItem(IDC_FORMAT))->text().toUtf8();
 
     const ListCtrl::Update update(*m_List);
+    std::string cell; // reused: this loop runs over every row on every keystroke
     const int rows = m_List->itemCount();
     for (int r = 0; r < rows; ++r) {
         const int k = FindFileIndex(r);
@@ -29,7 +30,12 @@ void CExDlg::OnChangeFormat()
         FILESTRUCT& rec = m_Files[k];
         rec.strNewName.assign(format.constData(), static_cast<std::size_t>(format.size()));
         ApplyCounters(r, rec.strNewName);
-        m_List->setItemText(r, 1, rec.strNewName.empty() ? std::string(kNoName) : DottedName(rec.strNewName, rec.strExt));
+        if (rec.strNewName.empty()) {
+            cell = kNoName;
+        } else {
+            cell.assign(rec.strNewName).append(1, '.').append(rec.strExt);
+        }
+        m_List->setItemText(r, 1, cell);
     }
 
     const bool conflict = HasConflict(m_Files.records());

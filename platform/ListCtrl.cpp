@@ -40,7 +40,10 @@ void ListCtrl::insertColumn(int column, const QString& title, int width)
 void ListCtrl::insertItem(int row, const std::string& text)
 {
     flushDeletesFrom(row);
-    m_model.insertRowAt(row, text);
+    if (m_updateDepth > 0 && row == itemCount())
+        m_model.appendRowQuietly(text);
+    else
+        m_model.insertRowAt(row, text);
     if (m_selectionLoaded)
         m_selection.insert(m_selection.begin() + row, 0);
 }
@@ -182,14 +185,47 @@ void ListCtrl::flushDeletes()
     }
     m_selection.resize(kept);
     m_pendingDeletes.clear();
-    m_model.removeRowRanges(ranges);
+    removeRanges(ranges);
+}
+
+// Qt's model walks a table as large as the most persistent indexes it ever held on every
+// removal signal, so after a large scattered selection each signal costs time in the
+// number of rows. Past a few dozen ranges the rows go in one reset instead, and the
+// current row and the scroll position, which a reset forgets, are put back.
+void ListCtrl::removeRanges(const std::vector<std::pair<int, int>>& ranges)
+{
+    constexpr std::size_t kMaxSignalledRanges = 64;
+    if (ranges.size() <= kMaxSignalledRanges) {
+        m_model.removeRowRanges(ranges);
+        return;
+    }
+    const auto rowAfterRemoval = [&ranges](int row) {
+        int removedAbove = 0;
+        for (const auto& [first, last] : ranges) {
+            if (first > row)
+                break;
+            removedAbove += std::min(last, row - 1) - first + 1;
+        }
+        return row - removedAbove;
+    };
+    const int current = currentIndex().row();
+    const int top = indexAt(QPoint(0, 0)).row();
+    m_model.removeRowRangesAtOnce(ranges);
+    const int rows = m_model.storedRowCount();
+    if (rows == 0)
+        return;
+    if (current >= 0)
+        selectionModel()->setCurrentIndex(m_model.index(std::min(rowAfterRemoval(current), rows - 1), 0),
+                                          QItemSelectionModel::NoUpdate);
+    if (top >= 0)
+        scrollTo(m_model.index(std::min(rowAfterRemoval(top), rows - 1), 0), QAbstractItemView::PositionAtTop);
 }
 
 void ListCtrl::loadSelection() const
 {
     if (m_selectionLoaded)
         return;
-    m_selection.assign(static_cast<std::size_t>(m_model.rowCount()), 0);
+    m_selection.assign(static_cast<std::size_t>(m_model.storedRowCount()), 0);
     for (const QItemSelectionRange& range : selectionModel()->selection())
         for (int row = range.top(); row <= range.bottom(); ++row)
             m_selection[static_cast<std::size_t>(row)] = 1;

@@ -19,7 +19,7 @@ public:
 
     void insertColumn(int column, const QString& title, int width);
 
-    int itemCount() const { return m_model.rowCount() - static_cast<int>(m_pendingDeletes.size()); }
+    int itemCount() const { return m_model.storedRowCount() - static_cast<int>(m_pendingDeletes.size()); }
     // Inserts a row at `row` showing text in column 0; the other cells are empty.
     void insertItem(int row, const std::string& text);
     std::string itemText(int row, int column) const;
@@ -56,6 +56,7 @@ private:
     // selected rows makes them; a row at or below a waiting deletion makes them happen.
     void flushDeletesFrom(int row) const;
     void flushDeletes();
+    void removeRanges(const std::vector<std::pair<int, int>>& ranges);
     void loadSelection() const;
     void storeSelection();
     const std::vector<int>& selectedRows() const;

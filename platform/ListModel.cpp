@@ -5,7 +5,7 @@ ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent), m_titles(kC
 
 int ListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size() + m_tail.size());
+    return parent.isValid() ? 0 : storedRowCount() - m_unannounced;
 }
 
 int ListModel::columnCount(const QModelIndex& parent) const
@@ -41,6 +41,7 @@ void ListModel::setColumnTitle(int column, const QString& title)
 
 void ListModel::insertRowAt(int row, const std::string& text0)
 {
+    announceAppendedRows();
     beginInsertRows({}, row, row);
     Row r;
     r.cells[0] = text0;
@@ -59,8 +60,27 @@ const ListModel::Row& ListModel::rowAt(int row) const
     return const_cast<ListModel*>(this)->rowAt(row);
 }
 
+void ListModel::appendRowQuietly(const std::string& text0)
+{
+    Row r;
+    r.cells[0] = text0;
+    m_rows.push_back(std::move(r));
+    ++m_unannounced;
+}
+
+void ListModel::announceAppendedRows()
+{
+    if (m_unannounced == 0)
+        return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + m_unannounced - 1);
+    m_unannounced = 0;
+    endInsertRows();
+}
+
 void ListModel::removeRowRanges(const std::vector<std::pair<int, int>>& ranges)
 {
+    announceAppendedRows();
     for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
         const auto [first, last] = *range;
         beginRemoveRows({}, first, last);
@@ -77,8 +97,26 @@ void ListModel::removeRowRanges(const std::vector<std::pair<int, int>>& ranges)
     }
 }
 
+void ListModel::removeRowRangesAtOnce(const std::vector<std::pair<int, int>>& ranges)
+{
+    announceAppendedRows();
+    beginResetModel();
+    std::size_t kept = 0;
+    auto range = ranges.begin();
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        while (range != ranges.end() && static_cast<std::size_t>(range->second) < row)
+            ++range;
+        const bool removed = range != ranges.end() && static_cast<std::size_t>(range->first) <= row;
+        if (!removed)
+            m_rows[kept++] = std::move(m_rows[row]);
+    }
+    m_rows.resize(kept);
+    endResetModel();
+}
+
 void ListModel::removeAllRows()
 {
+    announceAppendedRows();
     if (m_rows.empty())
         return;
     beginRemoveRows({}, 0, static_cast<int>(m_rows.size()) - 1);
@@ -100,7 +138,10 @@ void ListModel::beginUpdate()
 
 void ListModel::endUpdate()
 {
-    if (--m_updateDepth > 0 || m_dirtyTop < 0)
+    if (--m_updateDepth > 0)
+        return;
+    announceAppendedRows();
+    if (m_dirtyTop < 0)
         return;
     // Rows removed in the meantime may have left the rectangle partly past the end.
     m_dirtyBottom = std::min(m_dirtyBottom, rowCount() - 1);
@@ -117,6 +158,7 @@ void ListModel::endUpdate()
 void ListModel::noteChanged(int row, int column)
 {
     if (m_updateDepth == 0) {
+        announceAppendedRows();
         const QModelIndex cell = index(row, column);
         emit dataChanged(cell, cell, {Qt::DisplayRole});
         return;

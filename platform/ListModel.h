@@ -24,9 +24,17 @@ public:
 
     void setColumnTitle(int column, const QString& title);
     void insertRowAt(int row, const std::string& text0);
+    // Appends a row that the view hears of only at announceAppendedRows(), so a drop of
+    // a thousand files is one insertion for Qt rather than a thousand.
+    void appendRowQuietly(const std::string& text0);
+    void announceAppendedRows();
+    // Rows held, the ones not yet announced included.
+    int storedRowCount() const { return static_cast<int>(m_rows.size() + m_tail.size()); }
     // Removes the rows of each (first, last) range, ranges ascending and apart; one
     // removal signal per range, from the bottom up, and each row moved at most twice.
     void removeRowRanges(const std::vector<std::pair<int, int>>& ranges);
+    // The same in one reset of the model, for when the ranges are too many to signal.
+    void removeRowRangesAtOnce(const std::vector<std::pair<int, int>>& ranges);
     void removeAllRows();
     const std::string& cellText(int row, int column) const { return rowAt(row).cells[column]; }
     void setCellText(int row, int column, const std::string& text);
@@ -51,6 +59,7 @@ private:
 
     std::vector<Row> m_rows;
     std::vector<Row> m_tail;
+    int m_unannounced = 0; // rows at the end of m_rows that the view has not heard of
     QStringList m_titles;
     int m_updateDepth = 0;
     int m_dirtyTop = -1, m_dirtyBottom = -1, m_dirtyLeft = -1, m_dirtyRight = -1;

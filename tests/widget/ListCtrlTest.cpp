@@ -95,3 +95,44 @@ TEST_F(ListFixture, DeletingOutsideAnUpdateAndDeletingAll)
     list.insertItem(0, "again");
     EXPECT_EQ(column0(), (std::vector<std::string>{"again"}));
 }
+
+TEST_F(ListFixture, ManyScatteredDeletionsKeepCurrentRowAndSelection)
+{
+    fill(1000);
+    list.resize(300, 200);
+    list.selectionModel()->setCurrentIndex(list.model()->index(501, 0), QItemSelectionModel::NoUpdate);
+    list.scrollTo(list.model()->index(400, 0), QAbstractItemView::PositionAtTop);
+    list.setItemSelected(601, true);
+    {
+        const ListCtrl::Update update(list);
+        for (int row = 998; row >= 0; row -= 2) // every even row: far more ranges than signals
+            list.deleteItem(row);
+    }
+    ASSERT_EQ(list.itemCount(), 500);
+    for (int i = 0; i < 500; ++i)
+        ASSERT_EQ(list.itemText(i, 0), "r" + std::to_string(2 * i + 1));
+    EXPECT_EQ(list.currentIndex().row(), 250); // r501
+    EXPECT_EQ(list.selectedItems(), (std::vector<int>{300})); // r601
+    EXPECT_EQ(list.indexAt(QPoint(0, 0)).row(), 200); // r401 was at the top, r400 went
+}
+
+TEST_F(ListFixture, RowsAppendedInAnUpdateReachTheViewOnce)
+{
+    fill(2);
+    int insertions = 0;
+    QObject::connect(list.model(), &QAbstractItemModel::rowsInserted, [&] { ++insertions; });
+    {
+        const ListCtrl::Update update(list);
+        for (int i = 2; i < 50; ++i) {
+            list.insertItem(list.itemCount(), "r" + std::to_string(i));
+            list.setItemData(i, i);
+            list.setItemText(i, 2, "o" + std::to_string(i));
+        }
+        EXPECT_EQ(list.itemCount(), 50);
+        EXPECT_EQ(list.itemText(49, 2), "o49");
+    }
+    EXPECT_EQ(insertions, 1);
+    EXPECT_EQ(list.model()->rowCount(), 50);
+    EXPECT_EQ(list.model()->index(49, 2).data().toString(), "o49");
+    EXPECT_EQ(list.itemData(30), 30);
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Record ids by the hash of their directory, name and extension: an open-addressing
+// table with linear probing, so a lookup costs one cache miss where a node-based hash
+// map costs two or three. Adding a folder of a hundred thousand files asks it twice per
+// file.
+class PathIndex {
+public:
+    void insert(std::uint64_t hash, int id);
+    void erase(std::uint64_t hash, int id);
+    void clear();
+
+    // True when some id stored under hash satisfies matches(id).
+    template <typename Matches>
+    bool any(std::uint64_t hash, Matches&& matches) const
+    {
+        if (m_slots.empty())
+            return false;
+        for (std::size_t i = slotOf(hash);; i = (i + 1) & (m_slots.size() - 1)) {
+            const Slot& s = m_slots[i];
+            if (s.id == kEmpty)
+                return false;
+            if (s.id != kErased && s.hash == hash && matches(s.id))
+                return true;
+        }
+    }
+
+private:
+    static constexpr int kEmpty = 0;   // ids are 1 or more
+    static constexpr int kErased = -1;
+    struct Slot {
+        std::uint64_t hash = 0;
+        int id = kEmpty;
+    };
+    std::size_t slotOf(std::uint64_t hash) const { return static_cast<std::size_t>(hash) & (m_slots.size() - 1); }
+    void grow();
+
+    std::vector<Slot> m_slots;
+    std::size_t m_used = 0; // live and erased slots: both lengthen the probes
+};
