@@ -1,0 +1,145 @@
+#include "BenchSupport.h"
+#include "maindlg/CExDlg.h"
+#include "maindlg/resource.h"
+#include "platform/ListCtrl.h"
+#include "platform/UriList.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <malloc.h>
+#include <map>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+std::map<std::string, double>& Baselines()
+{
+    static std::map<std::string, double> baselines;
+    return baselines;
+}
+} // namespace
+
+void RecordBaseline(const benchmark::State& state, const std::string& name, double seconds)
+{
+    Baselines()[name] = seconds / static_cast<double>(state.iterations());
+}
+
+void ReportRatio(benchmark::State& state, const std::string& baseline, double seconds)
+{
+    const auto found = Baselines().find(baseline);
+    if (found == Baselines().end() || found->second <= 0)
+        return;
+    state.counters["ratio"] = seconds / static_cast<double>(state.iterations()) / found->second;
+}
+
+TempFolder::TempFolder()
+{
+    char pattern[] = "/tmp/quillfold-bench-XXXXXX";
+    if (!mkdtemp(pattern))
+        throw std::runtime_error("cannot make a temporary folder");
+    m_path = pattern;
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+const BenchTree& SharedTree(int files)
+{
+    static std::map<int, std::pair<std::unique_ptr<TempFolder>, BenchTree>> trees;
+    auto& [folder, tree] = trees[files];
+    if (folder)
+        return tree;
+    folder = std::make_unique<TempFolder>();
+    tree.root = folder->path() + "/photos";
+    for (int i = 0; i < files; ++i) {
+        const int leaf = i / 100;
+        const std::string dir = tree.root + "/y" + std::to_string(leaf / 100) + "/m" + std::to_string(leaf / 10 % 10)
+                                + "/d" + std::to_string(leaf % 10);
+        if (i % 100 == 0)
+            std::filesystem::create_directories(dir);
+        tree.files.push_back(dir + "/IMG_" + std::to_string(100000 + i) + ".jpg");
+        std::ofstream(tree.files.back()).put('x');
+    }
+    return tree;
+}
+
+std::vector<std::string> MissingPaths(int count)
+{
+    std::vector<std::string> paths;
+    paths.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        paths.push_back("/nonexistent/quillfold/d" + std::to_string(i / 1000) + "/IMG_" + std::to_string(i) + ".jpg");
+    return paths;
+}
+
+long ResidentBytes()
+{
+    malloc_trim(0);
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+DialogDriver::DialogDriver() : m_dlg(std::make_unique<CExDlg>())
+{
+    m_dlg->show();
+    settle();
+}
+
+DialogDriver::~DialogDriver() = default;
+
+// As a file manager drops: one URI list on the window.
+void DialogDriver::drop(const std::vector<std::string>& paths)
+{
+    std::string uris;
+    for (const std::string& path : paths)
+        uris += FileUriFromPath(path) + "\r\n";
+    QMimeData mime;
+    mime.setData(QStringLiteral("text/uri-list"), QByteArray(uris.data(), static_cast<qsizetype>(uris.size())));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_dlg.get(), &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_dlg.get(), &drop);
+}
+
+void DialogDriver::setFormat(const std::string& text)
+{
+    static_cast<QLineEdit*>(m_dlg->GetDlgItem(IDC_FORMAT))->setText(QString::fromStdString(text));
+}
+
+void DialogDriver::click(int controlId)
+{
+    static_cast<QAbstractButton*>(m_dlg->GetDlgItem(controlId))->click();
+}
+
+void DialogDriver::selectRows(const std::vector<std::pair<int, int>>& ranges)
+{
+    ListCtrl& view = list();
+    QItemSelection selection;
+    for (const auto& [first, last] : ranges)
+        selection.append(QItemSelectionRange(view.model()->index(first, 0), view.model()->index(last, 2)));
+    view.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void DialogDriver::settle()
+{
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+ListCtrl& DialogDriver::list()
+{
+    return *static_cast<ListCtrl*>(m_dlg->GetDlgItem(IDC_FILE_LIST));
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CExDlg;
+class ListCtrl;
+
+// Seconds that `work` takes.
+template <typename Work>
+double SecondsOf(Work&& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Baselines record their time per iteration; the benchmark measured against one, run
+// after it, reports its own time divided by the baseline's as the counter "ratio".
+void RecordBaseline(const benchmark::State& state, const std::string& name, double seconds);
+void ReportRatio(benchmark::State& state, const std::string& baseline, double seconds);
+
+// A folder below /tmp, removed with everything in it when the object goes.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// A tree of `files` empty files below one root, 100 to a folder, the folders nested
+// three levels deep; made once per size and kept for the whole run.
+struct BenchTree {
+    std::string root;
+    std::vector<std::string> files; // full paths, in the order they were made
+};
+const BenchTree& SharedTree(int files);
+
+// Paths of files that do not exist: a drop lists them as files without touching the
+// disk, which lets a benchmark fill the list with a million rows.
+std::vector<std::string> MissingPaths(int count);
+
+// Resident memory of this process, in bytes, after freed memory went back to the system.
+long ResidentBytes();
+
+// The real main dialog, shown on the offscreen platform, worked through its widgets.
+class DialogDriver {
+public:
+    DialogDriver();
+    ~DialogDriver();
+
+    void drop(const std::vector<std::string>& paths);
+    void setFormat(const std::string& text);
+    void click(int controlId);
+    void selectRows(const std::vector<std::pair<int, int>>& ranges);
+    // Lets the view catch up: layout, painting, deferred deletions.
+    void settle();
+    ListCtrl& list();
+
+private:
+    std::unique_ptr<CExDlg> m_dlg;
+};

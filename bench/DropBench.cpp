@@ -1,0 +1,63 @@
+// Dropping a folder of nested sub-folders on an empty dialog, until the preview is
+// done, against a bare recursive read of the same folders.
+#include "BenchSupport.h"
+#include "maindlg/resource.h"
+#include <dirent.h>
+#include <string>
+
+namespace {
+int WalkFolder(const std::string& dir)
+{
+    int files = 0;
+    DIR* d = opendir(dir.c_str());
+    if (!d)
+        return 0;
+    while (const dirent* e = readdir(d)) {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..")
+            continue;
+        if (e->d_type == DT_DIR)
+            files += WalkFolder(dir + "/" + e->d_name);
+        else
+            ++files;
+    }
+    closedir(d);
+    return files;
+}
+
+void WalkTree(benchmark::State& state)
+{
+    const BenchTree& tree = SharedTree(static_cast<int>(state.range(0)));
+    double seconds = 0;
+    for (auto _ : state) {
+        int files = 0;
+        const double s = SecondsOf([&] { files = WalkFolder(tree.root); });
+        benchmark::DoNotOptimize(files);
+        state.SetIterationTime(s);
+        seconds += s;
+    }
+    RecordBaseline(state, "WalkTree/" + std::to_string(state.range(0)), seconds);
+}
+
+void DropTree(benchmark::State& state)
+{
+    const BenchTree& tree = SharedTree(static_cast<int>(state.range(0)));
+    DialogDriver driver;
+    driver.setFormat("IMG %counter1.6");
+    double seconds = 0;
+    for (auto _ : state) {
+        driver.click(IDC_CLEAR);
+        driver.settle();
+        const double s = SecondsOf([&] {
+            driver.drop({tree.root});
+            driver.settle();
+        });
+        state.SetIterationTime(s);
+        seconds += s;
+    }
+    ReportRatio(state, "WalkTree/" + std::to_string(state.range(0)), seconds);
+}
+} // namespace
+
+BENCHMARK(WalkTree)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DropTree)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);

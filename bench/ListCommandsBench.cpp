@@ -1,0 +1,58 @@
+// Remove and Move Down over large selections: no baseline, the time itself counts.
+#include "BenchSupport.h"
+#include "maindlg/resource.h"
+#include "platform/ListCtrl.h"
+
+namespace {
+// A fresh list of n rows with the given rows selected, made outside the timing.
+void Prepare(DialogDriver& driver, const std::vector<std::string>& paths,
+             const std::vector<std::pair<int, int>>& selection)
+{
+    driver.click(IDC_CLEAR);
+    driver.drop(paths);
+    driver.selectRows(selection);
+    driver.settle();
+}
+
+void RemoveHalf(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<std::string> paths = MissingPaths(n);
+    std::vector<std::pair<int, int>> everySecond;
+    for (int row = 1; row < n; row += 2)
+        everySecond.emplace_back(row, row);
+    DialogDriver driver;
+    driver.setFormat("IMG %counter1.6");
+    for (auto _ : state) {
+        Prepare(driver, paths, everySecond);
+        const double s = SecondsOf([&] {
+            driver.click(IDC_REMOVE);
+            driver.settle();
+        });
+        state.SetIterationTime(s);
+    }
+    if (driver.list().itemCount() != n / 2)
+        state.SkipWithError("Remove left the wrong number of rows");
+}
+
+void MoveBlock(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<std::string> paths = MissingPaths(n);
+    DialogDriver driver;
+    driver.setFormat("IMG %counter1.6");
+    for (auto _ : state) {
+        Prepare(driver, paths, {{n / 4, n / 4 + n / 2 - 1}});
+        const double s = SecondsOf([&] {
+            driver.click(IDC_MOVE_DOWN);
+            driver.settle();
+        });
+        state.SetIterationTime(s);
+    }
+    if (!driver.list().isItemSelected(n / 4 + n / 2) || driver.list().isItemSelected(n / 4))
+        state.SkipWithError("the block did not move down one row");
+}
+} // namespace
+
+BENCHMARK(RemoveHalf)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveBlock)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,0 +1,70 @@
+// Rename then Restore of every listed file, without prompts, against a bare loop of
+// no-replace renames there and back.
+#include "BenchSupport.h"
+#include "maindlg/resource.h"
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <string>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+// The folder part of a path, separator included, then the name a counter format gives.
+std::string RenamedPath(const std::string& path, int row)
+{
+    return path.substr(0, path.rfind('/') + 1) + "r" + std::to_string(row) + ".jpg";
+}
+
+int RenameNoReplaceSyscall(const std::string& from, const std::string& to)
+{
+    return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE));
+}
+
+void BareRename(benchmark::State& state)
+{
+    const BenchTree& tree = SharedTree(static_cast<int>(state.range(0)));
+    std::vector<std::string> targets;
+    for (std::size_t i = 0; i < tree.files.size(); ++i)
+        targets.push_back(RenamedPath(tree.files[i], static_cast<int>(i)));
+    double seconds = 0;
+    for (auto _ : state) {
+        int failures = 0;
+        const double s = SecondsOf([&] {
+            for (std::size_t i = 0; i < tree.files.size(); ++i)
+                failures += RenameNoReplaceSyscall(tree.files[i], targets[i]) != 0;
+            for (std::size_t i = 0; i < tree.files.size(); ++i)
+                failures += RenameNoReplaceSyscall(targets[i], tree.files[i]) != 0;
+        });
+        if (failures)
+            state.SkipWithError("a rename failed");
+        state.SetIterationTime(s);
+        seconds += s;
+    }
+    RecordBaseline(state, "BareRename/" + std::to_string(state.range(0)), seconds);
+}
+
+void RenameRestore(benchmark::State& state)
+{
+    const BenchTree& tree = SharedTree(static_cast<int>(state.range(0)));
+    DialogDriver driver;
+    driver.drop(tree.files);
+    driver.setFormat("r%counter");
+    driver.settle();
+    double seconds = 0;
+    for (auto _ : state) {
+        const double s = SecondsOf([&] {
+            driver.click(IDC_RENAME);
+            driver.click(IDC_RESTORE);
+            driver.settle();
+        });
+        state.SetIterationTime(s);
+        seconds += s;
+    }
+    if (access(tree.files.front().c_str(), F_OK) != 0 || access(tree.files.back().c_str(), F_OK) != 0)
+        state.SkipWithError("Restore did not bring the files back");
+    ReportRatio(state, "BareRename/" + std::to_string(state.range(0)), seconds);
+}
+} // namespace
+
+BENCHMARK(BareRename)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RenameRestore)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
