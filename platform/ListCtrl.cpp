@@ -161,11 +161,8 @@ void ListCtrl::flushDeletes()
 {
     if (m_pendingDeletes.empty())
         return;
-    // Qt updates every selected range on each removal; with the selection kept here
-    // meanwhile and told to the view afterwards, a removal costs the same whatever is
-    // selected.
+    // The selection is kept here meanwhile and told to the view afterwards.
     loadSelection();
-    selectionModel()->clearSelection();
     m_selectionChanged = true;
 
     std::vector<std::pair<int, int>> ranges;
@@ -196,6 +193,9 @@ void ListCtrl::removeRanges(const std::vector<std::pair<int, int>>& ranges)
 {
     constexpr std::size_t kMaxSignalledRanges = 64;
     if (ranges.size() <= kMaxSignalledRanges) {
+        // Qt updates every selected range on each removal: with none selected, a removal
+        // costs the same whatever was selected. (A reset clears the selection silently.)
+        selectionModel()->clearSelection();
         m_model.removeRowRanges(ranges);
         return;
     }
