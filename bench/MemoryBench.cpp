@@ -13,7 +13,7 @@ void ListMemory(benchmark::State& state)
         DialogDriver driver;
         driver.setFormat("IMG %counter1.6");
         driver.settle();
-        const long before = ResidentBytes() + 0;
+        const long before = ResidentBytes();
         driver.drop(paths);
         paths.clear();
         paths.shrink_to_fit();
