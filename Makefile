@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test soak bench clean
 
 all: build
 
@@ -20,6 +20,11 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Ten thousand property cases (SOAK_CASES to change it), one process per core.
+SOAK_CASES ?= 10000
+soak: build
+	@scripts/soak.sh $(BUILD) $(SOAK_CASES)
 
 # Benchmarks are not part of `make test`: they measure, they do not check behaviour.
 bench: configure

@@ -53,6 +53,8 @@ public:
     void AddFile(std::string path);
     int FindFileIndex(int nItem) const;
     void UpdateItemName(int nItem);
+    // The records, read-only: tests compare them with the rows and the disk.
+    const FileTable& Files() const { return m_Files; }
 
 protected:
     void DoDataExchange();

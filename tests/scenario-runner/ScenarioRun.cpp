@@ -37,6 +37,8 @@ public:
 private:
     void Step()
     {
+        if (m_next == m_commands.size() && m_hooks.moreCommands && !m_ctx.state.Failed())
+            m_hooks.moreCommands(m_ctx, m_commands);
         if (m_next == m_commands.size() || m_ctx.state.Failed()) {
             Finish();
             return;
@@ -64,7 +66,7 @@ private:
     }
 
     ScenarioContext& m_ctx;
-    const std::vector<ScriptCommand>& m_commands;
+    std::vector<ScriptCommand> m_commands;
     const RunHooks& m_hooks;
     std::size_t m_next = 0;
     bool m_finished = false;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Runs one script file in a fresh sandbox with a fresh main dialog; the result is the
 // file's first failure, or nothing when it passed.
@@ -15,6 +16,9 @@ struct RunHooks {
     // Runs after each command that did not fail (index: the command's place in the
     // script); a problem fails the run at that command.
     std::function<Problem(ScenarioContext& ctx, std::size_t index)> afterCommand;
+    // Runs when the commands run out; what it appends runs next, so a caller can choose
+    // each command from what the last one left on screen and on disk.
+    std::function<void(ScenarioContext& ctx, std::vector<ScriptCommand>& commands)> moreCommands;
     bool lenientModals = false; // see ModalAnswerer::SetLenient
 };
 

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs COUNT property cases (seeds 1 to COUNT) in one process per core and prints the
+# failing cases, then one line "N passed, N failed" for them all.
+set -euo pipefail
+build=$1
+count=${2:-10000}
+jobs=$(nproc)
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+per=$(( (count + jobs - 1) / jobs ))
+for ((j = 0; j < jobs; j++)); do
+  first=$(( j * per + 1 ))
+  n=$(( count - j * per < per ? count - j * per : per ))
+  [ "$n" -gt 0 ] || continue
+  QT_QPA_PLATFORM=offscreen "$build/property-test" "$first" "$n" >"$out/$j" 2>/dev/null &
+done
+wait || true
+passed=0
+failed=0
+for f in "$out"/*; do
+  grep -v -E '^[0-9]+ passed, [0-9]+ failed$' "$f" || true
+  line=$(tail -n 1 "$f")
+  [[ $line =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]] || { echo "a batch ended early: $line"; failed=$((failed + 1)); continue; }
+  passed=$((passed + BASH_REMATCH[1]))
+  failed=$((failed + BASH_REMATCH[2]))
+done
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,36 @@
+#pragma once
+#include "Rng.h"
+#include "ScriptParser.h"
+#include <string>
+#include <vector>
+
+// The property sandbox is "t" below the runner's sandbox; "w" beside it is the witness
+// that no rename may touch.
+constexpr const char* kTree = "t";
+constexpr const char* kWitness = "w";
+
+// What a step may be chosen from: the screen and the disk as the last step left them.
+struct LiveState {
+    int rows = 0;
+    std::string format;
+    std::vector<std::string> droppable; // folders, links to folders and files, relative to the sandbox
+    std::vector<std::string> addable;   // files the file dialog can confirm
+};
+
+// What a person does in one go, with the answers, replies and faults queued before it.
+struct Step {
+    std::vector<ScriptCommand> commands; // the action is the last one
+    bool refreshesPreview = false;       // the Format column must show the records' new names after it
+    bool addsFiles = false;
+};
+
+// The file system's kind, then a tree of files with distinct contents at least three
+// folders deep below "t", with hard links and links to folders, and the witness folder.
+std::vector<ScriptCommand> MakeSetUp(Rng& rng);
+
+Step MakeStep(Rng& rng, const LiveState& now);
+
+// The dots of a text: a name with at most five carries at most two ".." components,
+// which keeps every rename below "t" when files start three folders deep.
+int DotsIn(const std::string& text);
+constexpr int kDotBudget = 5;

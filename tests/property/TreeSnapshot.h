@@ -1,0 +1,30 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+#include <sys/types.h>
+#include <utility>
+
+using Inode = std::pair<dev_t, ino_t>;
+
+// One file below a folder: what it holds (a link: where it points) and every name it has
+// there, relative to the folder.
+struct SnapshotFile {
+    bool isLink = false;
+    std::string data;
+    std::set<std::string> paths;
+    bool operator==(const SnapshotFile&) const = default;
+};
+
+// Every file and link below a folder, by inode, links not followed: what "nothing lost"
+// compares. Folders are not listed.
+using TreeSnapshot = std::map<Inode, SnapshotFile>;
+
+TreeSnapshot TakeSnapshot(const std::string& folder);
+
+// What each file holds, with how many names it has: two snapshots that agree here lost
+// nothing and made no second name, whatever the names became.
+std::multiset<std::pair<std::string, std::size_t>> Holdings(const TreeSnapshot& snapshot);
+
+// The lstat identity of path, if it exists.
+bool IdentityOf(const std::string& path, Inode& inode);
