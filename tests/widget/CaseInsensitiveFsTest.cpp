@@ -1,0 +1,132 @@
+// Renames on a file system that ignores letter case: a small FAT image mounted with
+// fusefat (this kernel has neither vfat nor case folding for ext4 or tmpfs). use_ino makes
+// every spelling of a name report the inode of its directory entry, as the kernel's vfat
+// does. Where mounting is not possible the tests skip and say why.
+#include "maindlg/CExDlg.h"
+#include "maindlg/resource.h"
+#include "platform/ListCtrl.h"
+#include "../unit/TempDir.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+
+namespace {
+
+constexpr long kFuseMagic = 0x65735546;
+
+bool Shell(const std::string& command)
+{
+    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+class CaseInsensitiveFs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* tool : {"mkfs.vfat", "fusefat", "fusermount"}) {
+            if (!Shell(std::string("command -v ") + tool))
+                GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
+        }
+        const std::string image = m_dir / "fat.img";
+        ASSERT_TRUE(Shell("truncate -s 8M '" + image + "' && mkfs.vfat '" + image + "'"));
+        ASSERT_EQ(mkdir(Mount().c_str(), 0700), 0);
+        struct statfs fs {};
+        if (!Shell("fusefat -o rw+,use_ino '" + image + "' '" + Mount() + "'") || statfs(Mount().c_str(), &fs) != 0 ||
+            fs.f_type != kFuseMagic)
+            GTEST_SKIP() << "this machine does not let the tests mount a FAT image with fusefat";
+        m_mounted = true;
+    }
+    void TearDown() override
+    {
+        if (m_mounted)
+            Shell("fusermount -u '" + Mount() + "'");
+    }
+
+    std::string Mount() const { return m_dir / "fat"; }
+    std::map<std::string, std::string> Folder() const
+    {
+        std::map<std::string, std::string> folder;
+        for (const auto& e : std::filesystem::directory_iterator(Mount()))
+            folder[e.path().filename().string()] = ReadFile(e.path().string());
+        return folder;
+    }
+
+    // Drops the files, sets the format and presses Rename, answering every message box
+    // with No; returns the texts of the boxes.
+    std::vector<QString> Rename(CExDlg& dlg, const std::vector<std::string>& names, const QString& format)
+    {
+        std::vector<std::string> paths;
+        for (const std::string& name : names)
+            paths.push_back(Mount() + "/" + name);
+        dlg.OnDropFiles(paths);
+        static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_FORMAT))->setText(format);
+        return Press(dlg, IDC_RENAME);
+    }
+
+    std::vector<QString> Press(CExDlg& dlg, int button)
+    {
+        std::vector<QString> texts;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts.push_back(box->text());
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        poll.start(0);
+        static_cast<QAbstractButton*>(dlg.GetDlgItem(button))->click();
+        return texts;
+    }
+
+    TempDir m_dir;
+    bool m_mounted = false;
+};
+
+TEST_F(CaseInsensitiveFs, ChangingOnlyTheLetterCaseRenames)
+{
+    WriteFile(Mount() + "/photo.jpg", "P");
+    CExDlg dlg;
+    EXPECT_TRUE(Rename(dlg, {"photo.jpg"}, QStringLiteral("PHOTO")).empty());
+    EXPECT_EQ(Folder(), (std::map<std::string, std::string>{{"PHOTO.jpg", "P"}}));
+    const auto* list = static_cast<ListCtrl*>(dlg.GetDlgItem(IDC_FILE_LIST));
+    EXPECT_EQ(list->itemText(0, 0), "PHOTO.jpg");
+
+    EXPECT_TRUE(Press(dlg, IDC_RESTORE).empty());
+    EXPECT_EQ(Folder(), (std::map<std::string, std::string>{{"photo.jpg", "P"}}));
+}
+
+TEST_F(CaseInsensitiveFs, RenameOntoAnotherFileInOtherCaseIsRefused)
+{
+    WriteFile(Mount() + "/a.jpg", "A");
+    WriteFile(Mount() + "/b.jpg", "B");
+    const std::map<std::string, std::string> before = Folder();
+    CExDlg dlg;
+    const std::vector<QString> texts = Rename(dlg, {"a.jpg"}, QStringLiteral("B"));
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "Error renaming file. Make sure the file name doesn't already exist\n\nWould you like to try again?");
+    EXPECT_EQ(Folder(), before);
+}
+
+TEST_F(CaseInsensitiveFs, TwoRowsOntoOneNameInTwoCasesKeepBothFiles)
+{
+    WriteFile(Mount() + "/one.txt", "1");
+    WriteFile(Mount() + "/two.TXT", "2");
+    CExDlg dlg;
+    // "same" and "SAME" differ as strings, so no conflict is seen; the disk must refuse
+    // the second.
+    dlg.OnDropFiles({Mount() + "/one.txt", Mount() + "/two.TXT"});
+    static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_FORMAT))->setText(QStringLiteral("same"));
+    const std::vector<QString> texts = Press(dlg, IDC_RENAME);
+    EXPECT_EQ(texts.size(), 1u);
+    EXPECT_EQ(Folder(), (std::map<std::string, std::string>{{"same.txt", "1"}, {"two.TXT", "2"}}));
+}
+
+} // namespace
