@@ -138,10 +138,15 @@ int RenameNoReplace(const std::string& from, const std::string& to)
         Faults().pop_front();
         return err;
     }
-    if (from == to) {
-        struct stat st {};
-        return ErrnoOf(g_calls.lstat(from.c_str(), &st));
-    }
+    // Folders are read, never written. A record reaches one when its file's name ends in
+    // a dot ("photo." has the path "photo"): renaming it would move all beneath it.
+    struct stat st {};
+    if (g_calls.lstat(from.c_str(), &st) != 0)
+        return errno;
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    if (from == to)
+        return 0;
     if (g_calls.renameNoReplace(from.c_str(), to.c_str()) == 0)
         return 0;
     const int err = errno;

@@ -142,6 +142,17 @@ TEST_P(RenameNoReplaceTest, TargetInSubfolder)
     EXPECT_EQ(ReadFile(m_dir / "a.txt"), "A");
 }
 
+TEST_P(RenameNoReplaceTest, NeverRenamesAFolder)
+{
+    ASSERT_EQ(mkdir((m_dir / "folder").c_str(), 0700), 0);
+    WriteFile(m_dir / "folder/inside.txt", "I");
+    for (const char* target : {"folder", "moved", "folder/../moved"}) {
+        SCOPED_TRACE(target);
+        EXPECT_EQ(RenameNoReplace(m_dir / "folder", m_dir / target), EISDIR);
+        EXPECT_EQ(ReadFile(m_dir / "folder/inside.txt"), "I");
+    }
+}
+
 TEST_P(RenameNoReplaceTest, MissingSourceIsNotFound)
 {
     EXPECT_EQ(RenameNoReplace(m_dir / "gone.txt", m_dir / "new.txt"), ENOENT);
