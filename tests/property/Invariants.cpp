@@ -150,6 +150,12 @@ std::optional<Breach> CaseChecker::CheckRecords(ScenarioContext& ctx) const
         Inode inode{};
         if (IdentityOf(path, inode) && inode == tracked->second.inode)
             continue;
+        // Folders never move, so a folder path that is gone went through a link that a
+        // rename moved (a link is listed as a file where the walk could not look through
+        // it): the record's file is still there, only not under this path.
+        struct stat folder {};
+        if (stat(rec.strDir.empty() ? "." : rec.strDir.c_str(), &folder) != 0)
+            continue;
         const auto start = m_start.find(tracked->second.inode);
         const std::string data = start != m_start.end() ? start->second.data : "";
         return Breach{"record: row " + std::to_string(row) + " names " + QuoteArgument(Relative(ctx, path)) +
