@@ -24,13 +24,18 @@ struct Step {
     bool addsFiles = false;
 };
 
+inline ScriptCommand MakeCommand(std::string name, std::vector<std::string> args = {})
+{
+    return ScriptCommand{0, std::move(name), std::move(args)};
+}
+
 // The file system's kind, then a tree of files with distinct contents at least three
 // folders deep below "t", with hard links and links to folders, and the witness folder.
 std::vector<ScriptCommand> MakeSetUp(Rng& rng);
 
 Step MakeStep(Rng& rng, const LiveState& now);
 
-// The dots of a text: a name with at most five carries at most two ".." components,
-// which keeps every rename below "t" when files start three folders deep.
-int DotsIn(const std::string& text);
+// At most five dots in the format and the answers of one rename: a name with five carries
+// at most two ".." components, which keeps every rename below "t" when files lie two or
+// more folders below it.
 constexpr int kDotBudget = 5;

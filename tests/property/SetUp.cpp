@@ -1,0 +1,117 @@
+#include "CaseGenerator.h"
+#include "FaultInjection.h"
+#include "Grammar.h"
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+// A name not yet used in the folder.
+std::string FreshName(Rng& rng, std::set<std::string>& used, bool folder)
+{
+    for (int attempt = 0;; ++attempt) {
+        std::string name = folder ? FolderName(rng) : FileName(rng);
+        if (attempt > 20)
+            name += std::to_string(attempt);
+        if (used.insert(name).second)
+            return name;
+    }
+}
+
+std::size_t Depth(const std::string& folder)
+{
+    return static_cast<std::size_t>(std::count(folder.begin(), folder.end(), '/'));
+}
+
+std::vector<std::string> Components(const std::string& path)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t slash = path.find('/', start);
+        parts.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos)
+            return parts;
+        start = slash + 1;
+    }
+}
+
+// The relative path from a link's folder to its target folder.
+std::string RelativeTarget(const std::string& from, const std::string& to)
+{
+    const std::vector<std::string> a = Components(from);
+    const std::vector<std::string> b = Components(to);
+    std::size_t common = 0;
+    while (common < a.size() && common < b.size() && a[common] == b[common])
+        ++common;
+    std::string rel;
+    for (std::size_t i = common; i < a.size(); ++i)
+        rel += "../";
+    for (std::size_t i = common; i < b.size(); ++i)
+        rel += b[i] + "/";
+    return rel.empty() ? "." : rel.substr(0, rel.size() - 1);
+}
+
+struct Tree {
+    std::vector<std::string> folders; // "t/...", depth = number of folders below t
+    std::map<std::string, std::set<std::string>> used;
+};
+
+void MakeFolders(Rng& rng, Tree& tree, std::vector<ScriptCommand>& out)
+{
+    std::vector<std::string> level = {kTree};
+    for (int depth = 1; depth <= 4; ++depth) {
+        std::vector<std::string> next;
+        for (const std::string& parent : level) {
+            const int children = depth == 4 ? rng.Int(0, 1) : rng.Int(1, 2);
+            for (int i = 0; i < children; ++i)
+                next.push_back(parent + "/" + FreshName(rng, tree.used[parent], true));
+        }
+        tree.folders.insert(tree.folders.end(), next.begin(), next.end());
+        level = next;
+    }
+    for (const std::string& folder : tree.folders)
+        out.push_back(MakeCommand("mkdir", {folder}));
+}
+
+std::vector<std::string> FoldersAtLeast(const Tree& tree, std::size_t depth)
+{
+    std::vector<std::string> deep;
+    for (const std::string& folder : tree.folders) {
+        if (Depth(folder) >= depth)
+            deep.push_back(folder);
+    }
+    return deep;
+}
+} // namespace
+
+std::vector<ScriptCommand> MakeSetUp(Rng& rng)
+{
+    std::vector<ScriptCommand> out;
+    out.push_back(MakeCommand("file-system", {FsKindName(static_cast<FsKind>(rng.Int(0, 2)))}));
+    Tree tree;
+    MakeFolders(rng, tree, out);
+    const std::vector<std::string> deep = FoldersAtLeast(tree, 3);
+    std::vector<std::string> files;
+    const int count = rng.Int(3, 9);
+    for (int i = 0; i < count; ++i) {
+        const std::string& folder = rng.Pick(deep);
+        files.push_back(folder + "/" + FreshName(rng, tree.used[folder], false));
+        out.push_back(MakeCommand("write", {files.back(), "c" + std::to_string(i)}));
+    }
+    for (int i = rng.Int(0, 2); i > 0; --i) {
+        const std::string& folder = rng.Pick(deep);
+        out.push_back(MakeCommand("hardlink", {rng.Pick(files), folder + "/" + FreshName(rng, tree.used[folder], false)}));
+    }
+    // Links to folders two or more deep, so a path through a link is as deep as a real one.
+    const std::vector<std::string> targets = FoldersAtLeast(tree, 2);
+    for (int i = rng.Int(0, 2); i > 0; --i) {
+        const std::string& folder = rng.Pick(targets);
+        const std::string link = folder + "/L" + std::to_string(i);
+        out.push_back(MakeCommand("symlink", {RelativeTarget(folder, rng.Pick(targets)), link}));
+    }
+    out.push_back(MakeCommand("write", {std::string(kWitness) + "/keep.txt", "w0"}));
+    out.push_back(MakeCommand("write", {std::string(kWitness) + "/deep/er/c0", "w1"}));
+    return out;
+}
