@@ -100,6 +100,13 @@ std::vector<ScriptCommand> MakeSetUp(Rng& rng)
         files.push_back(folder + "/" + FreshName(rng, tree.used[folder], false));
         out.push_back(MakeCommand("write", {files.back(), "c" + std::to_string(i)}));
     }
+    // A file named as a folder beside it plus a dot: its record's path is the folder's.
+    const std::vector<std::string> deeper = FoldersAtLeast(tree, 4);
+    if (!deeper.empty() && rng.Chance(0.5)) {
+        const std::string& folder = rng.Pick(deeper);
+        files.push_back(folder + ".");
+        out.push_back(MakeCommand("write", {files.back(), "c" + std::to_string(count)}));
+    }
     for (int i = rng.Int(0, 2); i > 0; --i) {
         const std::string& folder = rng.Pick(deep);
         out.push_back(MakeCommand("hardlink", {rng.Pick(files), folder + "/" + FreshName(rng, tree.used[folder], false)}));
