@@ -75,9 +75,28 @@ std::optional<Breach> CaseChecker::AfterStep(ScenarioContext& ctx, const Step& s
     TrackNewRecords(ctx);
     if (std::optional<Breach> breach = CheckDisk(ctx))
         return breach;
-    if (std::optional<Breach> breach = CheckRecords(ctx))
+    // A link is listed as a file where the walk could not look through it, and a rename
+    // may move it: from then on the paths of records that go through it lead nowhere, or
+    // (when it is restored) to files that other records name too. Which record names
+    // which file is then no longer a promise, only that nothing is lost.
+    m_linkMoved = m_linkMoved || AnyLinkMoved(ctx);
+    if (std::optional<Breach> breach = m_linkMoved ? std::nullopt : CheckRecords(ctx))
         return breach;
     return CheckRows(ctx, step.refreshesPreview);
+}
+
+bool CaseChecker::AnyLinkMoved(ScenarioContext& ctx) const
+{
+    for (const auto& [inode, file] : m_start) {
+        if (!file.isLink)
+            continue;
+        for (const std::string& path : file.paths) {
+            struct stat st {};
+            if (lstat(ctx.sandbox.Absolute(std::string(kTree) + "/" + path).c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+                return true;
+        }
+    }
+    return false;
 }
 
 void CaseChecker::TrackNewRecords(ScenarioContext& ctx)
@@ -149,12 +168,6 @@ std::optional<Breach> CaseChecker::CheckRecords(ScenarioContext& ctx) const
         const std::string path = FullPath(rec, rec.strName);
         Inode inode{};
         if (IdentityOf(path, inode) && inode == tracked->second.inode)
-            continue;
-        // Folders never move, so a folder path that is gone went through a link that a
-        // rename moved (a link is listed as a file where the walk could not look through
-        // it): the record's file is still there, only not under this path.
-        struct stat folder {};
-        if (stat(rec.strDir.empty() ? "." : rec.strDir.c_str(), &folder) != 0)
             continue;
         const auto start = m_start.find(tracked->second.inode);
         const std::string data = start != m_start.end() ? start->second.data : "";

@@ -18,7 +18,8 @@ struct Breach {
 // - the witness beside "t" is as it was, and nothing else appears beside it;
 // - a file that no record ever named keeps every name it had;
 // - every record names the very file it named when it was added, unless another record
-//   names the same directory entry (then the two can move it from under each other);
+//   names the same directory entry (then the two can move it from under each other), or
+//   a link of the tree was renamed;
 // - the rows show their records.
 class CaseChecker {
 public:
@@ -35,6 +36,7 @@ private:
         bool aliased = false;
     };
     void TrackNewRecords(ScenarioContext& ctx);
+    bool AnyLinkMoved(ScenarioContext& ctx) const;
     std::optional<Breach> CheckDisk(ScenarioContext& ctx) const;
     std::optional<Breach> CheckRecords(ScenarioContext& ctx) const;
     std::optional<Breach> CheckRows(ScenarioContext& ctx, bool withPreview) const;
@@ -43,5 +45,6 @@ private:
     TreeSnapshot m_witness;
     std::set<Inode> m_everListed;
     std::map<int, Tracked> m_records; // by nID, for the records listed now
+    bool m_linkMoved = false;
 };
 
