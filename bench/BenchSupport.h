@@ -17,6 +17,27 @@ double SecondsOf(Work&& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Runs the benchmark's iterations: prepare() outside the timing, then work() timed.
+// Returns the seconds that work() took in all.
+template <typename Prepare, typename Work>
+double TimeIterations(benchmark::State& state, Prepare&& prepare, Work&& work)
+{
+    double total = 0;
+    for (auto _ : state) {
+        prepare();
+        const double seconds = SecondsOf(work);
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    return total;
+}
+
+template <typename Work>
+double TimeIterations(benchmark::State& state, Work&& work)
+{
+    return TimeIterations(state, [] {}, work);
+}
+
 // Baselines record their time per iteration; the benchmark measured against one, run
 // after it, reports its own time divided by the baseline's as the counter "ratio".
 void RecordBaseline(const benchmark::State& state, const std::string& name, double seconds);

@@ -28,14 +28,7 @@ int WalkFolder(const std::string& dir)
 void WalkTree(benchmark::State& state)
 {
     const BenchTree& tree = SharedTree(static_cast<int>(state.range(0)));
-    double seconds = 0;
-    for (auto _ : state) {
-        int files = 0;
-        const double s = SecondsOf([&] { files = WalkFolder(tree.root); });
-        benchmark::DoNotOptimize(files);
-        state.SetIterationTime(s);
-        seconds += s;
-    }
+    const double seconds = TimeIterations(state, [&] { benchmark::DoNotOptimize(WalkFolder(tree.root)); });
     RecordBaseline(state, "WalkTree/" + std::to_string(state.range(0)), seconds);
 }
 
@@ -44,17 +37,16 @@ void DropTree(benchmark::State& state)
     const BenchTree& tree = SharedTree(static_cast<int>(state.range(0)));
     DialogDriver driver;
     driver.setFormat("IMG %counter1.6");
-    double seconds = 0;
-    for (auto _ : state) {
-        driver.click(IDC_CLEAR);
-        driver.settle();
-        const double s = SecondsOf([&] {
+    const double seconds = TimeIterations(
+        state,
+        [&] {
+            driver.click(IDC_CLEAR);
+            driver.settle();
+        },
+        [&] {
             driver.drop({tree.root});
             driver.settle();
         });
-        state.SetIterationTime(s);
-        seconds += s;
-    }
     ReportRatio(state, "WalkTree/" + std::to_string(state.range(0)), seconds);
 }
 } // namespace

@@ -14,21 +14,16 @@ void FormatLowerBound(benchmark::State& state)
     std::string name;
     std::unordered_set<std::string> names;
     names.reserve(static_cast<std::size_t>(n));
-    double seconds = 0;
-    for (auto _ : state) {
-        const double s = SecondsOf([&] {
-            names.clear();
-            for (std::int64_t row = 0; row < n; ++row) {
-                name.assign(kFormat);
-                name += 'x';
-                ApplyCounters(row, name);
-                names.insert(name);
-            }
-        });
+    const double seconds = TimeIterations(state, [&] {
+        names.clear();
+        for (std::int64_t row = 0; row < n; ++row) {
+            name.assign(kFormat);
+            name += 'x';
+            ApplyCounters(row, name);
+            names.insert(name);
+        }
         benchmark::DoNotOptimize(names.size());
-        state.SetIterationTime(s);
-        seconds += s;
-    }
+    });
     RecordBaseline(state, "FormatLowerBound/" + std::to_string(n), seconds);
 }
 
@@ -38,17 +33,16 @@ void FormatKeystroke(benchmark::State& state)
     DialogDriver driver;
     driver.drop(MissingPaths(n));
     driver.settle();
-    double seconds = 0;
-    for (auto _ : state) {
-        driver.setFormat(kFormat);
-        driver.settle();
-        const double s = SecondsOf([&] {
+    const double seconds = TimeIterations(
+        state,
+        [&] {
+            driver.setFormat(kFormat);
+            driver.settle();
+        },
+        [&] {
             driver.setFormat(kFormat + "x");
             driver.settle();
         });
-        state.SetIterationTime(s);
-        seconds += s;
-    }
     ReportRatio(state, "FormatLowerBound/" + std::to_string(n), seconds);
 }
 } // namespace

@@ -23,14 +23,12 @@ void RemoveHalf(benchmark::State& state)
         everySecond.emplace_back(row, row);
     DialogDriver driver;
     driver.setFormat("IMG %counter1.6");
-    for (auto _ : state) {
-        Prepare(driver, paths, everySecond);
-        const double s = SecondsOf([&] {
+    TimeIterations(
+        state, [&] { Prepare(driver, paths, everySecond); },
+        [&] {
             driver.click(IDC_REMOVE);
             driver.settle();
         });
-        state.SetIterationTime(s);
-    }
     if (driver.list().itemCount() != n / 2)
         state.SkipWithError("Remove left the wrong number of rows");
 }
@@ -41,14 +39,12 @@ void MoveBlock(benchmark::State& state)
     const std::vector<std::string> paths = MissingPaths(n);
     DialogDriver driver;
     driver.setFormat("IMG %counter1.6");
-    for (auto _ : state) {
-        Prepare(driver, paths, {{n / 4, n / 4 + n / 2 - 1}});
-        const double s = SecondsOf([&] {
+    TimeIterations(
+        state, [&] { Prepare(driver, paths, {{n / 4, n / 4 + n / 2 - 1}}); },
+        [&] {
             driver.click(IDC_MOVE_DOWN);
             driver.settle();
         });
-        state.SetIterationTime(s);
-    }
     if (!driver.list().isItemSelected(n / 4 + n / 2) || driver.list().isItemSelected(n / 4))
         state.SkipWithError("the block did not move down one row");
 }

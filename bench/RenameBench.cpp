@@ -26,20 +26,15 @@ void BareRename(benchmark::State& state)
     std::vector<std::string> targets;
     for (std::size_t i = 0; i < tree.files.size(); ++i)
         targets.push_back(RenamedPath(tree.files[i], static_cast<int>(i)));
-    double seconds = 0;
-    for (auto _ : state) {
-        int failures = 0;
-        const double s = SecondsOf([&] {
-            for (std::size_t i = 0; i < tree.files.size(); ++i)
-                failures += RenameNoReplaceSyscall(tree.files[i], targets[i]) != 0;
-            for (std::size_t i = 0; i < tree.files.size(); ++i)
-                failures += RenameNoReplaceSyscall(targets[i], tree.files[i]) != 0;
-        });
-        if (failures)
-            state.SkipWithError("a rename failed");
-        state.SetIterationTime(s);
-        seconds += s;
-    }
+    int failures = 0;
+    const double seconds = TimeIterations(state, [&] {
+        for (std::size_t i = 0; i < tree.files.size(); ++i)
+            failures += RenameNoReplaceSyscall(tree.files[i], targets[i]) != 0;
+        for (std::size_t i = 0; i < tree.files.size(); ++i)
+            failures += RenameNoReplaceSyscall(targets[i], tree.files[i]) != 0;
+    });
+    if (failures)
+        state.SkipWithError("a rename failed");
     RecordBaseline(state, "BareRename/" + std::to_string(state.range(0)), seconds);
 }
 
@@ -50,16 +45,11 @@ void RenameRestore(benchmark::State& state)
     driver.drop(tree.files);
     driver.setFormat("r%counter");
     driver.settle();
-    double seconds = 0;
-    for (auto _ : state) {
-        const double s = SecondsOf([&] {
-            driver.click(IDC_RENAME);
-            driver.click(IDC_RESTORE);
-            driver.settle();
-        });
-        state.SetIterationTime(s);
-        seconds += s;
-    }
+    const double seconds = TimeIterations(state, [&] {
+        driver.click(IDC_RENAME);
+        driver.click(IDC_RESTORE);
+        driver.settle();
+    });
     if (access(tree.files.front().c_str(), F_OK) != 0 || access(tree.files.back().c_str(), F_OK) != 0)
         state.SkipWithError("Restore did not bring the files back");
     ReportRatio(state, "BareRename/" + std::to_string(state.range(0)), seconds);
