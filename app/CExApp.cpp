@@ -1,5 +1,5 @@
 #include "app/CExApp.h"
-#include "maindlg/CExDlg.h"
+#include "dialog/CExDlg.h"
 
 bool CExApp::InitInstance()
 {

@@ -1,5 +1,5 @@
 #include "app/CExApp.h"
-#include "platform/HeapTuning.h"
+#include "core/HeapTuning.h"
 #include <QApplication>
 
 int main(int argc, char* argv[])

@@ -1,8 +1,8 @@
 #include "BenchSupport.h"
-#include "maindlg/CExDlg.h"
-#include "maindlg/resource.h"
+#include "dialog/CExDlg.h"
+#include "dialog/resource.h"
 #include "platform/ListCtrl.h"
-#include "platform/UriList.h"
+#include "core/UriList.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDropEvent>

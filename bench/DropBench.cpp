@@ -1,7 +1,7 @@
 // Dropping a folder of nested sub-folders on an empty dialog, until the preview is
 // done, against a bare recursive read of the same folders.
 #include "BenchSupport.h"
-#include "maindlg/resource.h"
+#include "dialog/resource.h"
 #include <dirent.h>
 #include <string>
 

@@ -1,7 +1,7 @@
 // One keystroke in the format box over N rows, against the least such a keystroke can
 // cost: expanding the format for every row and hashing the names.
 #include "BenchSupport.h"
-#include "naming/ApplyCounters.h"
+#include "core/ApplyCounters.h"
 #include <string>
 #include <unordered_set>
 

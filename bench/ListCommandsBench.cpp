@@ -1,6 +1,6 @@
 // Remove and Move Down over large selections: no baseline, the time itself counts.
 #include "BenchSupport.h"
-#include "maindlg/resource.h"
+#include "dialog/resource.h"
 #include "platform/ListCtrl.h"
 
 namespace {

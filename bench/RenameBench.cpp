@@ -1,7 +1,7 @@
 // Rename then Restore of every listed file, without prompts, against a bare loop of
 // no-replace renames there and back.
 #include "BenchSupport.h"
-#include "maindlg/resource.h"
+#include "dialog/resource.h"
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <string>

@@ -1,6 +1,6 @@
 #include "FaultInjection.h"
-#include "platform/DirectorySyscalls.h"
-#include "rename/RenameSyscalls.h"
+#include "core/DirectorySyscalls.h"
+#include "core/RenameSyscalls.h"
 
 #include <cerrno>
 #include <deque>

@@ -1,7 +1,7 @@
 #include "Invariants.h"
 #include "Sandbox.h"
-#include "maindlg/CExDlg.h"
-#include "maindlg/FileRecord.h"
+#include "dialog/CExDlg.h"
+#include "core/FileRecord.h"
 #include "platform/ListCtrl.h"
 #include <QLineEdit>
 #include <QString>

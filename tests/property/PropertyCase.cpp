@@ -4,7 +4,7 @@
 #include "Invariants.h"
 #include "ModalAnswerer.h"
 #include "ScenarioRun.h"
-#include "rename/RenameNoReplace.h"
+#include "core/RenameNoReplace.h"
 #include <algorithm>
 
 namespace {

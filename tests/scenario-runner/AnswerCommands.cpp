@@ -1,7 +1,7 @@
 #include "Commands.h"
 #include "FaultInjection.h"
 #include "ModalAnswerer.h"
-#include "rename/RenameNoReplace.h"
+#include "core/RenameNoReplace.h"
 #include <cerrno>
 #include <utility>
 

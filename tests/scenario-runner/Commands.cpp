@@ -1,5 +1,5 @@
 #include "Commands.h"
-#include "maindlg/CExDlg.h"
+#include "dialog/CExDlg.h"
 
 namespace {
 

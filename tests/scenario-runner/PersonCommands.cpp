@@ -2,9 +2,9 @@
 #include "KeyInput.h"
 #include "ModalAnswerer.h"
 #include "Sandbox.h"
-#include "maindlg/CExDlg.h"
+#include "dialog/CExDlg.h"
 #include "platform/ListCtrl.h"
-#include "platform/UriList.h"
+#include "core/UriList.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDragEnterEvent>

@@ -3,8 +3,8 @@
 #include "FaultInjection.h"
 #include "ModalAnswerer.h"
 #include "Sandbox.h"
-#include "maindlg/CExDlg.h"
-#include "rename/RenameNoReplace.h"
+#include "dialog/CExDlg.h"
+#include "core/RenameNoReplace.h"
 #include <QApplication>
 #include <QTimer>
 #include <fstream>

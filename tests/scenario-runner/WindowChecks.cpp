@@ -1,6 +1,6 @@
 #include "Commands.h"
 #include "ModalAnswerer.h"
-#include "maindlg/CExDlg.h"
+#include "dialog/CExDlg.h"
 #include "platform/ListCtrl.h"
 #include "platform/MessageBox.h"
 #include <QAbstractButton>

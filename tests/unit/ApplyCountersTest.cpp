@@ -1,4 +1,4 @@
-#include "naming/ApplyCounters.h"
+#include "core/ApplyCounters.h"
 
 #include <gtest/gtest.h>
 

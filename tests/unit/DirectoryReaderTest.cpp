@@ -1,4 +1,4 @@
-#include "platform/DirectoryReader.h"
+#include "core/DirectoryReader.h"
 #include "FaultInjection.h"
 #include "TempDir.h"
 

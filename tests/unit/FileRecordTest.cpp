@@ -1,4 +1,4 @@
-#include "maindlg/FileRecord.h"
+#include "core/FileRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "maindlg/FileTable.h"
+#include "core/FileTable.h"
 
 #include <gtest/gtest.h>
 

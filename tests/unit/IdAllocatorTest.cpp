@@ -1,4 +1,4 @@
-#include "maindlg/IdAllocator.h"
+#include "core/IdAllocator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "naming/IsConflict.h"
+#include "core/IsConflict.h"
 
 #include <gtest/gtest.h>
 

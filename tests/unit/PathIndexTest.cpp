@@ -1,4 +1,4 @@
-#include "maindlg/PathIndex.h"
+#include "core/PathIndex.h"
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>

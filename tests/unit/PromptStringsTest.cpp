@@ -1,4 +1,4 @@
-#include "naming/PromptStrings.h"
+#include "core/PromptStrings.h"
 
 #include <gtest/gtest.h>
 

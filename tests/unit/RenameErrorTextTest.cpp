@@ -1,4 +1,4 @@
-#include "rename/RenameErrorText.h"
+#include "core/RenameErrorText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "rename/RenameNoReplace.h"
-#include "rename/RenameSyscalls.h"
+#include "core/RenameNoReplace.h"
+#include "core/RenameSyscalls.h"
 #include "FaultInjection.h"
 #include "TempDir.h"
 

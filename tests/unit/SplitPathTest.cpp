@@ -1,5 +1,5 @@
-#include "maindlg/FileRecord.h"
-#include "maindlg/SplitPath.h"
+#include "core/FileRecord.h"
+#include "core/SplitPath.h"
 
 #include <gtest/gtest.h>
 

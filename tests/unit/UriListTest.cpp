@@ -1,4 +1,4 @@
-#include "platform/UriList.h"
+#include "core/UriList.h"
 
 #include <gtest/gtest.h>
 

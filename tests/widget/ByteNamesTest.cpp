@@ -1,9 +1,9 @@
 // A file name that is not valid UTF-8 is listed, previewed, renamed and restored by its
 // true bytes, from a drop of a file manager's URI list to the rename on disk.
-#include "maindlg/CExDlg.h"
-#include "maindlg/resource.h"
+#include "dialog/CExDlg.h"
+#include "dialog/resource.h"
 #include "platform/ListCtrl.h"
-#include "platform/UriList.h"
+#include "core/UriList.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDropEvent>

@@ -2,8 +2,8 @@
 // fusefat (this kernel has neither vfat nor case folding for ext4 or tmpfs). use_ino makes
 // every spelling of a name report the inode of its directory entry, as the kernel's vfat
 // does. Where mounting is not possible the tests skip and say why.
-#include "maindlg/CExDlg.h"
-#include "maindlg/resource.h"
+#include "dialog/CExDlg.h"
+#include "dialog/resource.h"
 #include "platform/ListCtrl.h"
 #include "../unit/TempDir.h"
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 // The main dialog's geometry: controls placed from dialog units, the columns, the tab
 // order, and how the anchored controls follow a change of the client size.
-#include "maindlg/CExDlg.h"
-#include "maindlg/MainDialogTemplate.h"
-#include "maindlg/resource.h"
+#include "dialog/CExDlg.h"
+#include "dialog/MainDialogTemplate.h"
+#include "dialog/resource.h"
 #include "platform/DialogUnits.h"
 #include "platform/ListCtrl.h"
 #include <QApplication>

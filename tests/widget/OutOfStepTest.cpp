@@ -1,7 +1,7 @@
 // When a row no longer matches any record (rows and records out of step), the commands
 // say so or end, and never touch a record that the row does not name.
-#include "maindlg/CExDlg.h"
-#include "maindlg/resource.h"
+#include "dialog/CExDlg.h"
+#include "dialog/resource.h"
 #include "platform/ListCtrl.h"
 #include <QAbstractButton>
 #include <QApplication>

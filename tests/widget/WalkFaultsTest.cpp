@@ -1,8 +1,8 @@
 // A walk whose calls fail lists fewer files, never a folder: a folder taken for a file
 // would be renamed with everything beneath it, files that were never listed.
 #include "FaultInjection.h"
-#include "maindlg/CExDlg.h"
-#include "maindlg/resource.h"
+#include "dialog/CExDlg.h"
+#include "dialog/resource.h"
 #include "platform/ListCtrl.h"
 #include "../unit/TempDir.h"
 #include <cerrno>

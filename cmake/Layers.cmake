@@ -1,0 +1,26 @@
+# Each folder of the product is one layer, and a layer may use only the layers below it:
+#   core      the C++ standard library and POSIX
+#   platform  core and Qt
+#   dialog    platform, core, res and Qt
+#   app       dialog and all below it
+# The link libraries say what a layer may call; this check says what it may include, so a
+# header of a higher layer (or a Qt header in the core) fails the configure step with the
+# file that includes it.
+function(quillfold_check_layer folder)
+  cmake_parse_arguments(LAYER "NO_QT" "" "MAY_INCLUDE" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  set(allowed ${folder} ${LAYER_MAY_INCLUDE})
+  foreach(source ${sources})
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line ${includes})
+      if(line MATCHES "#[ \t]*include[ \t]+\"([A-Za-z_]+)/")
+        list(FIND allowed ${CMAKE_MATCH_1} found)
+        if(found EQUAL -1)
+          message(FATAL_ERROR "${source}: the ${folder} layer may not include ${CMAKE_MATCH_1}/ (${line})")
+        endif()
+      elseif(LAYER_NO_QT AND line MATCHES "#[ \t]*include[ \t]+<Q")
+        message(FATAL_ERROR "${source}: the ${folder} layer is Qt-free (${line})")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

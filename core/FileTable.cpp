@@ -1,0 +1,91 @@
+#include "core/FileTable.h"
+
+#include <functional>
+#include <string_view>
+
+int FileTable::indexOfId(int id) const
+{
+    if (id < 0 || static_cast<std::size_t>(id) >= m_indexOfId.size())
+        return -1;
+    return m_indexOfId[static_cast<std::size_t>(id)];
+}
+
+int FileTable::nextId() const
+{
+    // Starting at the count with the new record keeps ids small and, in a list that
+    // only ever grew, equal to the row number counted from 1.
+    return m_ids.firstFreeFrom(static_cast<int>(size()) + 1);
+}
+
+bool FileTable::containsPath(const FILESTRUCT& rec) const
+{
+    return m_idsByPath.any(pathHash(rec), [&](int id) {
+        const FILESTRUCT& other = m_records[static_cast<std::size_t>(indexOfId(id))];
+        return other.strDir == rec.strDir && other.strName == rec.strName && other.strExt == rec.strExt;
+    });
+}
+
+void FileTable::append(FILESTRUCT rec)
+{
+    const int id = rec.nID;
+    const auto slot = static_cast<std::size_t>(id);
+    if (slot >= m_indexOfId.size())
+        m_indexOfId.resize(slot + 1, -1);
+    m_indexOfId[slot] = static_cast<int>(m_records.size());
+    m_ids.hold(id);
+    m_idsByPath.insert(pathHash(rec), id);
+    m_records.push_back(std::move(rec));
+}
+
+void FileTable::setName(std::size_t i, std::string name)
+{
+    unindexPath(i);
+    FILESTRUCT& rec = m_records[i];
+    rec.strName = std::move(name);
+    m_idsByPath.insert(pathHash(rec), rec.nID);
+}
+
+void FileTable::removeAt(std::size_t i)
+{
+    unindexPath(i);
+    const int id = m_records[i].nID;
+    m_ids.release(id);
+    m_indexOfId[static_cast<std::size_t>(id)] = -1;
+    m_records[i] = FILESTRUCT{};
+    ++m_gaps;
+}
+
+std::span<const FILESTRUCT> FileTable::records()
+{
+    if (m_gaps > 0) {
+        std::erase_if(m_records, [](const FILESTRUCT& rec) { return rec.nID == 0; });
+        for (std::size_t j = 0; j < m_records.size(); ++j)
+            m_indexOfId[static_cast<std::size_t>(m_records[j].nID)] = static_cast<int>(j);
+        m_gaps = 0;
+    }
+    return m_records;
+}
+
+void FileTable::clear()
+{
+    // Clear gives the memory back: a list of a million files holds hundreds of megabytes.
+    m_records = {};
+    m_gaps = 0;
+    m_indexOfId = {};
+    m_ids.clear();
+    m_idsByPath.clear();
+}
+
+std::uint64_t FileTable::pathHash(const FILESTRUCT& rec)
+{
+    const std::hash<std::string_view> hash;
+    std::size_t h = hash(rec.strDir);
+    for (const std::string* part : {&rec.strName, &rec.strExt})
+        h ^= hash(*part) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+void FileTable::unindexPath(std::size_t i)
+{
+    m_idsByPath.erase(pathHash(m_records[i]), m_records[i].nID);
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include "core/FILESTRUCT.h"
+#include "core/IdAllocator.h"
+#include "core/PathIndex.h"
+#include <cstddef>
+#include <span>
+#include <vector>
+
+// The file records in the order in which they were added, with the indexes that keep
+// every lookup the dialog makes O(1) on average: id to record index, the ids in use,
+// and the records by directory, name and extension (the duplicate test).
+//
+// strName is part of the duplicate key, so it may only be changed through setName();
+// every other field of a record may be written in place through operator[].
+//
+// Removing a record leaves a gap, so that removing many records one by one costs no
+// more than removing them at once; an index stays valid until records() or clear()
+// closes the gaps.
+class FileTable {
+public:
+    std::size_t size() const { return m_records.size() - m_gaps; }
+    bool empty() const { return size() == 0; }
+    FILESTRUCT& operator[](std::size_t i) { return m_records[i]; }
+    const FILESTRUCT& operator[](std::size_t i) const { return m_records[i]; }
+    // Every record, in the order in which they were added.
+    std::span<const FILESTRUCT> records();
+
+    // Index of the record with this id, or -1.
+    int indexOfId(int id) const;
+    // Smallest id, size() + 1 or greater, that no record holds: the id of the next record.
+    int nextId() const;
+    // True when a record has the same strDir, strName and strExt (byte for byte).
+    bool containsPath(const FILESTRUCT& rec) const;
+
+    // Appends a record whose nID is already chosen and unique.
+    void append(FILESTRUCT rec);
+    void setName(std::size_t i, std::string name);
+    // Removes record i; the records after it keep their order.
+    void removeAt(std::size_t i);
+    void clear();
+
+private:
+    static std::uint64_t pathHash(const FILESTRUCT& rec);
+    void unindexPath(std::size_t i);
+
+    std::vector<FILESTRUCT> m_records; // a gap is a record with nID 0
+    std::size_t m_gaps = 0;
+    std::vector<int> m_indexOfId; // by id; -1 where no record holds it
+    IdAllocator m_ids;
+    PathIndex m_idsByPath;
+};

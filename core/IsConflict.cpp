@@ -1,0 +1,74 @@
+#include "core/IsConflict.h"
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace {
+
+bool HasStringToken(const std::string& name)
+{
+    return name.find("%s") != std::string::npos;
+}
+
+std::uint64_t NewPathHash(const FILESTRUCT& r)
+{
+    const std::hash<std::string_view> hash;
+    std::uint64_t h = hash(r.strNewName);
+    for (const std::string* part : {&r.strDir, &r.strExt})
+        h ^= hash(*part) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+} // namespace
+
+bool IsConflict(const FILESTRUCT& a, const FILESTRUCT& b)
+{
+    // Cheapest tests first: most pairs already differ in directory or new name.
+    return a.strDir == b.strDir && a.strNewName == b.strNewName && a.strExt == b.strExt
+        && HasStringToken(a.strNewName) && HasStringToken(b.strNewName);
+}
+
+bool HasConflict(std::span<const FILESTRUCT> records)
+{
+    // Only names that still hold "%s" can conflict, and only when their hashes meet.
+    // The hashes are spread over buckets by their top bits in two sequential passes, so a
+    // million rows on every keystroke cost no sort and no allocation per row; within a
+    // bucket (a handful of hashes) equal hashes are compared in full.
+    struct Entry {
+        std::uint64_t hash;
+        std::uint32_t index;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (HasStringToken(records[i].strNewName))
+            entries.push_back({NewPathHash(records[i]), static_cast<std::uint32_t>(i)});
+    if (entries.size() < 2)
+        return false;
+
+    const int bits = std::max(1, static_cast<int>(std::bit_width(entries.size())) - 3);
+    const auto bucketOf = [bits](std::uint64_t hash) { return static_cast<std::size_t>(hash >> (64 - bits)); };
+    std::vector<std::uint32_t> starts((std::size_t{1} << bits) + 1, 0);
+    for (const Entry& e : entries)
+        ++starts[bucketOf(e.hash) + 1];
+    for (std::size_t b = 1; b < starts.size(); ++b)
+        starts[b] += starts[b - 1];
+    std::vector<Entry> byBucket(entries.size());
+    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+    for (const Entry& e : entries)
+        byBucket[next[bucketOf(e.hash)]++] = e;
+
+    for (std::size_t b = 0; b + 1 < starts.size(); ++b)
+        for (std::uint32_t i = starts[b]; i < starts[b + 1]; ++i)
+            for (std::uint32_t j = i + 1; j < starts[b + 1]; ++j)
+                if (byBucket[i].hash == byBucket[j].hash
+                    && IsConflict(records[byBucket[i].index], records[byBucket[j].index]))
+                    return true;
+    return false;
+}

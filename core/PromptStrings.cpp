@@ -1,0 +1,29 @@
+#include "core/PromptStrings.h"
+
+#include <cstddef>
+
+std::string PromptTextFor(const std::string& name)
+{
+    // Joined from pieces: the quoted '%s' is text to show, not a format.
+    std::string text = "Please enter a string to replace the first occurrence of '%s' with in \"";
+    text += name;
+    text += '"';
+    return text;
+}
+
+void PromptStrings(std::string& name, const StringAsker& ask)
+{
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t p = name.find("%s", from);
+        if (p == std::string::npos)
+            return;
+        const std::optional<std::string> answer = ask(PromptTextFor(name));
+        if (!answer)
+            return;
+        name.replace(p, 2, *answer);
+        // Nothing before p was a token; a "%" just before p may now meet an "s" that the
+        // answer brought, so the next search starts one byte back.
+        from = p == 0 ? 0 : p - 1;
+    }
+}

@@ -1,0 +1,18 @@
+#include "core/SplitPath.h"
+
+void SplitPath(std::string path, std::string& strDir, std::string& strName, std::string& strExt)
+{
+    // Both separators end the directory part: the path may have come from a drop whose
+    // sender wrote "\" and the record must split the same way wherever it came from.
+    const std::size_t sep = path.find_last_of("/\\");
+    const std::size_t nameStart = sep == std::string::npos ? 0 : sep + 1;
+    strDir.assign(path, 0, nameStart);
+    path.erase(0, nameStart);
+
+    const std::size_t dot = path.rfind('.');
+    if (dot != std::string::npos) {
+        strExt.assign(path, dot + 1);
+        path.resize(dot);
+    }
+    strName = std::move(path);
+}

@@ -1,0 +1,137 @@
+#include "dialog/CExDlg.h"
+#include "dialog/MainDialogTemplate.h"
+#include "dialog/resource.h"
+#include "platform/DialogUnits.h"
+#include "platform/ListCtrl.h"
+#include "platform/MessageBox.h"
+#include "res/MainIcon.h"
+#include <QAbstractButton>
+#include <QLineEdit>
+
+namespace {
+enum class Notification { Clicked, Changed };
+
+// Which handler each control's notification runs, in the order the dialog hears of them.
+// The size, tracking-size and drop messages reach OnSize, OnGetMinMaxInfo and
+// OnDropFiles through the window's own event functions; Cancel, Escape and the close
+// box end the dialog through QDialog::reject.
+struct EventEntry {
+    int nID;
+    Notification code;
+    void (CExDlg::*handler)();
+};
+constexpr EventEntry kEventTable[] = {
+    {IDC_ADD, Notification::Clicked, &CExDlg::OnAdd},
+    {IDC_REMOVE, Notification::Clicked, &CExDlg::OnRemove},
+    {IDC_CLEAR, Notification::Clicked, &CExDlg::OnClear},
+    {IDC_MOVE_UP, Notification::Clicked, &CExDlg::OnMoveUp},
+    {IDC_MOVE_DOWN, Notification::Clicked, &CExDlg::OnMoveDown},
+    {IDC_RENAME, Notification::Clicked, &CExDlg::OnRename},
+    {IDC_RESTORE, Notification::Clicked, &CExDlg::OnRestore},
+    {IDC_FORMAT, Notification::Changed, &CExDlg::OnChangeFormat},
+    {IDC_FORMAT_HELP, Notification::Clicked, &CExDlg::OnFormatHelp},
+};
+
+// The twelve controls registered after the list, in registration order.
+constexpr std::pair<int, std::uint8_t> kAnchoredControls[] = {
+    {IDC_FILES_GROUP, ANCHOR_SIZEX | ANCHOR_SIZEY},
+    {IDC_ADD, ANCHOR_MOVEX},
+    {IDC_REMOVE, ANCHOR_MOVEX},
+    {IDC_CLEAR, ANCHOR_MOVEX},
+    {IDC_MOVE_UP, ANCHOR_MOVEX},
+    {IDC_MOVE_DOWN, ANCHOR_MOVEX},
+    {IDC_FORMAT_LABEL, ANCHOR_MOVEY},
+    {IDC_FORMAT, ANCHOR_MOVEY | ANCHOR_SIZEX},
+    {IDC_FORMAT_HELP, ANCHOR_MOVEX | ANCHOR_MOVEY},
+    {IDC_STATUS, ANCHOR_MOVEY | ANCHOR_SIZEX},
+    {IDC_RENAME, ANCHOR_MOVEX | ANCHOR_MOVEY},
+    {IDC_RESTORE, ANCHOR_MOVEX | ANCHOR_MOVEY},
+    {IDCANCEL_BUTTON, ANCHOR_MOVEX | ANCHOR_MOVEY},
+};
+
+constexpr int kColumnWidth = 174;
+
+const char kFormatHelp[] =
+    "The format string must consist of at least one string identifier (%s) or one counter identifier "
+    "(%counterX.Y) (without the parenthesis).\n\n"
+    "Consider the format string: \"File %counter7.3 %s\"\n\n"
+    "Your files will be named as follows: File 007 string1, File 008 string2, File 009 string3, ...\n\n"
+    "In %counterX.Y: X is the starting number of your counter, and Y is the minimum number of digits to use.\n"
+    "In %s: You will be prompt for a string for each file you have in the list.";
+} // namespace
+
+CExDlg::CExDlg() : QDialog(nullptr), m_hIcon(MainIcon())
+{
+    setWindowTitle(QStringLiteral("Quillfold"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    setAcceptDrops(true);
+    setSizeGripEnabled(false);
+    m_List = new ListCtrl;
+    CreateControls(*this, kMainDialogControls, m_List);
+    resize(DialogUnits(font()).toPixels(kMainDialogSize));
+    OnInitDialog();
+}
+
+CExDlg::~CExDlg() = default;
+
+int CExDlg::DoModal()
+{
+    return exec();
+}
+
+QWidget* CExDlg::GetDlgItem(int nID) const
+{
+    return FindControl(*this, kMainDialogControls, nID);
+}
+
+void CExDlg::DoDataExchange()
+{
+    AddControl(m_List, ANCHOR_SIZEX | ANCHOR_SIZEY);
+}
+
+bool CExDlg::OnInitDialog()
+{
+    DoDataExchange();
+    setWindowIcon(m_hIcon);
+    m_nWidth = width();
+    m_nHeight = height();
+    for (const auto& [nID, nAnchor] : kAnchoredControls)
+        AddControl(GetDlgItem(nID), nAnchor);
+    m_List->insertColumn(0, QStringLiteral("File Name"), kColumnWidth);
+    m_List->insertColumn(1, QStringLiteral("Format"), kColumnWidth);
+    m_List->insertColumn(2, QStringLiteral("Original Name"), kColumnWidth);
+    ConnectEventTable();
+    m_List->setFocus();
+    return true;
+}
+
+void CExDlg::AddControl(QWidget* pControl, std::uint8_t nAnchor)
+{
+    m_Controls.push_back(CONTROL{pControl, nAnchor});
+}
+
+void CExDlg::ConnectEventTable()
+{
+    for (const EventEntry& entry : kEventTable) {
+        QWidget* control = GetDlgItem(entry.nID);
+        auto handler = [this, h = entry.handler] { (this->*h)(); };
+        if (entry.code == Notification::Clicked)
+            connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this, handler);
+        else
+            connect(static_cast<QLineEdit*>(control), &QLineEdit::textChanged, this, handler);
+    }
+    connect(static_cast<QAbstractButton*>(GetDlgItem(IDCANCEL_BUTTON)), &QAbstractButton::clicked, this,
+            &QDialog::reject);
+}
+
+void CExDlg::OnFormatHelp()
+{
+    MessageBox(this, QString::fromUtf8(kFormatHelp), MessageIcon::Information, MessageButtons::Ok);
+}
+
+void CExDlg::ReportUnexpectedError(const char* where)
+{
+    MessageBox(this, QStringLiteral("Unexpected error in %1().").arg(QLatin1String(where)), MessageIcon::Error,
+               MessageButtons::Ok);
+}

@@ -1,0 +1,88 @@
+#pragma once
+#include "dialog/CONTROL.h"
+#include "core/FileTable.h"
+#include "core/DirectoryReader.h"
+#include <QDialog>
+#include <QIcon>
+#include <QPoint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ListCtrl;
+
+// What the window manager is told of the main window's tracking sizes.
+struct MINMAXINFO {
+    QPoint ptMinTrackSize; // smallest window, frame and caption bar included
+};
+
+enum : unsigned { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
+
+// The main window: the file list, the format with its preview, and the commands.
+class CExDlg : public QDialog {
+    Q_OBJECT
+public:
+    CExDlg();
+    ~CExDlg() override;
+
+    int DoModal();
+    QWidget* GetDlgItem(int nID) const;
+
+    // Anchored resizing.
+    void OnSize(unsigned nType, int cx, int cy);
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+
+    // Adding files.
+    void OnDropFiles(const std::vector<std::string>& paths);
+    void OnAdd();
+
+    // Removing, clearing and reordering rows.
+    void OnRemove();
+    void OnClear();
+    void OnMoveUp();
+    void OnMoveDown();
+
+    // The preview, the conflict status and the two passes.
+    void OnChangeFormat();
+    void OnRename();
+    void OnRestore();
+    void OnFormatHelp();
+
+    // The file records and their rows.
+    void AddFile(std::string path);
+    int FindFileIndex(int nItem) const;
+    void UpdateItemName(int nItem);
+    // The records, read-only: tests compare them with the rows and the disk.
+    const FileTable& Files() const { return m_Files; }
+
+protected:
+    void DoDataExchange();
+    bool OnInitDialog();
+    void AddControl(QWidget* pControl, std::uint8_t nAnchor);
+
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Folders one drop has walked, so links that lead back up the tree end the walk.
+    using FolderSet = std::set<std::pair<dev_t, ino_t>>;
+    void AddPath(std::string path, FolderSet& walked, EntryKind kind = EntryKind::Unknown);
+    void AddDirectory(std::string path, FolderSet& walked);
+    void GetSelectedItems(std::vector<int>& items) const;
+    void RemoveItem(int nItem);
+    void SwapItems(int nItem1, int nItem2);
+    void ConnectEventTable();
+    void applyMinimumTrackingSize();
+    void ReportUnexpectedError(const char* where);
+
+    QIcon m_hIcon;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    std::vector<CONTROL> m_Controls;
+    ListCtrl* m_List = nullptr;
+    FileTable m_Files;
+};

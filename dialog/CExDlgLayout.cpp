@@ -1,0 +1,69 @@
+#include "dialog/CExDlg.h"
+#include <QResizeEvent>
+#include <QShowEvent>
+
+namespace {
+constexpr int kMinWindowWidth = 404;
+constexpr int kMinWindowHeight = 317;
+} // namespace
+
+// Moves every control of the layout table by the change of the client size, as its
+// anchors say. No initial placement is stored: each resize moves the controls from where
+// they stand, so a resize and its opposite put everything back exactly.
+void CExDlg::OnSize(unsigned nType, int cx, int cy)
+{
+    if (nType == SIZE_MINIMIZED)
+        return;
+    const int dx = cx - m_nWidth;
+    const int dy = cy - m_nHeight;
+    m_nWidth = cx;
+    m_nHeight = cy;
+    if (dx == 0 && dy == 0)
+        return;
+    const std::size_t n = m_Controls.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const CONTROL& control = m_Controls[i];
+        if (!control.hWnd)
+            continue;
+        const QRect r = control.hWnd->geometry();
+        const int x = r.left() + (control.nAnchor & ANCHOR_MOVEX ? dx : 0);
+        const int y = r.top() + (control.nAnchor & ANCHOR_MOVEY ? dy : 0);
+        const int w = r.width() + (control.nAnchor & ANCHOR_SIZEX ? dx : 0);
+        const int h = r.height() + (control.nAnchor & ANCHOR_SIZEY ? dy : 0);
+        control.hWnd->setGeometry(x, y, w, h);
+    }
+}
+
+void CExDlg::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
+{
+    lpMMI->ptMinTrackSize = QPoint(kMinWindowWidth, kMinWindowHeight);
+}
+
+void CExDlg::resizeEvent(QResizeEvent* event)
+{
+    unsigned nType = SIZE_RESTORED;
+    if (isMinimized())
+        nType = SIZE_MINIMIZED;
+    else if (isMaximized())
+        nType = SIZE_MAXIMIZED;
+    OnSize(nType, event->size().width(), event->size().height());
+    applyMinimumTrackingSize();
+}
+
+void CExDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    applyMinimumTrackingSize();
+}
+
+// Qt's minimum size is the client's; the tracking size counts the frame too, which is
+// known only once the window manager has framed the window.
+void CExDlg::applyMinimumTrackingSize()
+{
+    MINMAXINFO mmi;
+    OnGetMinMaxInfo(&mmi);
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize minimum(mmi.ptMinTrackSize.x() - frame.width(), mmi.ptMinTrackSize.y() - frame.height());
+    if (minimumSize() != minimum)
+        setMinimumSize(minimum);
+}

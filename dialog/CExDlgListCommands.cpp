@@ -1,0 +1,94 @@
+#include "dialog/CExDlg.h"
+#include "core/FileRecord.h"
+#include "platform/ListCtrl.h"
+
+void CExDlg::GetSelectedItems(std::vector<int>& items) const
+{
+    for (int i = m_List->nextSelectedItem(-1); i != -1; i = m_List->nextSelectedItem(i))
+        items.push_back(i);
+}
+
+void CExDlg::RemoveItem(int nItem)
+{
+    const int k = FindFileIndex(nItem);
+    if (k < 0) {
+        ReportUnexpectedError("RemoveItem");
+        return;
+    }
+    m_Files.removeAt(static_cast<std::size_t>(k));
+    m_List->deleteItem(nItem);
+}
+
+// Exchanges all three cells and the item data of two rows. Selection stays put; the
+// callers move it themselves.
+void CExDlg::SwapItems(int nItem1, int nItem2)
+{
+    const int a = FindFileIndex(nItem1);
+    const int b = FindFileIndex(nItem2);
+    if (a < 0 || b < 0)
+        return;
+    const auto show = [this](int row, const FILESTRUCT& rec) {
+        m_List->setItemText(row, 0, DottedName(rec.strName, rec.strExt));
+        m_List->setItemData(row, rec.nID);
+        m_List->setItemText(row, 1, DottedName(rec.strNewName, rec.strExt));
+        m_List->setItemText(row, 2, DottedName(rec.strOrigName, rec.strExt));
+    };
+    show(nItem1, m_Files[b]);
+    show(nItem2, m_Files[a]);
+}
+
+void CExDlg::OnRemove()
+{
+    const ListCtrl::Update update(*m_List);
+    std::vector<int> items;
+    GetSelectedItems(items);
+    // From the bottom up, so every collected index still names its row when its turn comes.
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        RemoveItem(*it);
+    OnChangeFormat();
+    if (m_Files.size() != static_cast<std::size_t>(m_List->itemCount()))
+        ReportUnexpectedError("OnRemove");
+}
+
+// Empties the list without a new preview: the status and the Rename button keep what
+// the last preview said until the next one.
+void CExDlg::OnClear()
+{
+    m_Files.clear();
+    m_List->deleteAllItems();
+}
+
+// The neighbour's selection is tested live, after the moves made earlier in the same
+// pass, so a block of selected rows moves as a whole and a block at the edge stays.
+void CExDlg::OnMoveUp()
+{
+    const ListCtrl::Update update(*m_List);
+    std::vector<int> items;
+    GetSelectedItems(items);
+    for (int r : items) {
+        if (r == 0 || m_List->isItemSelected(r - 1))
+            continue;
+        SwapItems(r, r - 1);
+        m_List->setItemSelected(r - 1, true);
+        m_List->setItemSelected(r, false);
+    }
+    OnChangeFormat();
+    m_List->setFocus();
+}
+
+void CExDlg::OnMoveDown()
+{
+    const ListCtrl::Update update(*m_List);
+    std::vector<int> items;
+    GetSelectedItems(items);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        const int r = *it;
+        if (r == m_List->itemCount() - 1 || m_List->isItemSelected(r + 1))
+            continue;
+        SwapItems(r, r + 1);
+        m_List->setItemSelected(r + 1, true);
+        m_List->setItemSelected(r, false);
+    }
+    OnChangeFormat();
+    m_List->setFocus();
+}

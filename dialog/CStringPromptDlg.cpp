@@ -1,0 +1,63 @@
+#include "dialog/CStringPromptDlg.h"
+#include "dialog/resource.h"
+#include "platform/DialogTemplate.h"
+#include "platform/DialogUnits.h"
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+
+namespace {
+constexpr QSize kPromptSize{245, 71};
+
+// Template order is tab order: the two texts take no focus, so the edit box comes first.
+const std::array<ControlTemplate, 5> kPromptControls = {{
+    {IDC_PROMPT, "IDC_PROMPT", ControlTemplate::WrappingLabel, "", {7, 7, 231, 16}},
+    {IDC_STRING_LABEL, "IDC_STRING_LABEL", ControlTemplate::Label, "", {7, 30, 41, 8}},
+    {IDC_STRING, "IDC_STRING", ControlTemplate::Edit, "", {53, 27, 185, 14}},
+    {IDOK_BUTTON, "IDOK", ControlTemplate::DefPushButton, "OK", {134, 50, 50, 14}},
+    {IDCANCEL_BUTTON, "IDCANCEL", ControlTemplate::PushButton, "Cancel", {188, 50, 50, 14}},
+}};
+} // namespace
+
+CStringPromptDlg::CStringPromptDlg(const QString& strCaption, const QString& strPrompt, const QString& strLabel,
+                                   QWidget* pParent)
+    : QDialog(pParent), m_strCaption(strCaption), m_strPrompt(strPrompt), m_strLabel(strLabel)
+{
+    setObjectName(QStringLiteral("CStringPromptDlg"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    CreateControls(*this, kPromptControls);
+    setFixedSize(DialogUnits(font()).toPixels(kPromptSize));
+    connect(static_cast<QAbstractButton*>(FindControl(*this, kPromptControls, IDOK_BUTTON)), &QAbstractButton::clicked,
+            this, &CStringPromptDlg::OnOK);
+    connect(static_cast<QAbstractButton*>(FindControl(*this, kPromptControls, IDCANCEL_BUTTON)),
+            &QAbstractButton::clicked, this, &QDialog::reject);
+    OnInitDialog();
+}
+
+bool CStringPromptDlg::OnInitDialog()
+{
+    setWindowTitle(m_strCaption);
+    static_cast<QLabel*>(FindControl(*this, kPromptControls, IDC_PROMPT))->setText(m_strPrompt);
+    static_cast<QLabel*>(FindControl(*this, kPromptControls, IDC_STRING_LABEL))->setText(m_strLabel);
+    // The edit box is never written: every prompt starts empty, and it takes the focus
+    // as the first tab stop.
+    FindControl(*this, kPromptControls, IDC_STRING)->setFocus();
+    return false;
+}
+
+void CStringPromptDlg::OnOK()
+{
+    m_strValue = static_cast<QLineEdit*>(FindControl(*this, kPromptControls, IDC_STRING))->text();
+    accept();
+}
+
+std::optional<std::string> AskStringWithPrompt(QWidget* parent, const std::string& promptText)
+{
+    CStringPromptDlg dlg(QStringLiteral("Enter String"),
+                         QString::fromUtf8(promptText.data(), static_cast<qsizetype>(promptText.size())),
+                         QStringLiteral("String:"), parent);
+    if (dlg.DoModal() != 1)
+        return std::nullopt;
+    return dlg.m_strValue.toStdString();
+}
