@@ -1,8 +1,8 @@
 #include "BenchSupport.h"
+#include "core/UriList.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
 #include "platform/ListCtrl.h"
-#include "core/UriList.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDropEvent>
@@ -62,7 +62,7 @@ const BenchTree& SharedTree(int files)
     for (int i = 0; i < files; ++i) {
         const int leaf = i / 100;
         const std::string dir = tree.root + "/y" + std::to_string(leaf / 100) + "/m" + std::to_string(leaf / 10 % 10)
-                                + "/d" + std::to_string(leaf % 10);
+            + "/d" + std::to_string(leaf % 10);
         if (i % 100 == 0)
             std::filesystem::create_directories(dir);
         tree.files.push_back(dir + "/IMG_" + std::to_string(100000 + i) + ".jpg");
@@ -116,12 +116,12 @@ void DialogDriver::drop(const std::vector<std::string>& paths)
 
 void DialogDriver::setFormat(const std::string& text)
 {
-    static_cast<QLineEdit*>(m_dlg->GetDlgItem(IDC_FORMAT))->setText(QString::fromStdString(text));
+    m_dlg->DlgItem<QLineEdit>(IDC_FORMAT)->setText(QString::fromStdString(text));
 }
 
 void DialogDriver::click(int controlId)
 {
-    static_cast<QAbstractButton*>(m_dlg->GetDlgItem(controlId))->click();
+    m_dlg->DlgItem<QAbstractButton>(controlId)->click();
 }
 
 void DialogDriver::selectRows(const std::vector<std::pair<int, int>>& ranges)
@@ -141,5 +141,5 @@ void DialogDriver::settle()
 
 ListCtrl& DialogDriver::list()
 {
-    return *static_cast<ListCtrl*>(m_dlg->GetDlgItem(IDC_FILE_LIST));
+    return *m_dlg->DlgItem<ListCtrl>(IDC_FILE_LIST);
 }

@@ -35,7 +35,8 @@ double TimeIterations(benchmark::State& state, Prepare&& prepare, Work&& work)
 template <typename Work>
 double TimeIterations(benchmark::State& state, Work&& work)
 {
-    return TimeIterations(state, [] {}, work);
+    return TimeIterations(
+        state, [] {}, work);
 }
 
 // Baselines record their time per iteration; the benchmark measured against one, run

@@ -40,7 +40,10 @@ void MoveBlock(benchmark::State& state)
     DialogDriver driver;
     driver.setFormat("IMG %counter1.6");
     TimeIterations(
-        state, [&] { Prepare(driver, paths, {{n / 4, n / 4 + n / 2 - 1}}); },
+        state,
+        [&] {
+            Prepare(driver, paths, {{n / 4, n / 4 + n / 2 - 1}});
+        },
         [&] {
             driver.click(IDC_MOVE_DOWN);
             driver.settle();

@@ -54,8 +54,8 @@ CounterFormat ParseCounterRun(std::string_view run)
 std::size_t FormatCounter(std::int64_t value, std::uint64_t minDigits, char* out)
 {
     // Unsigned negation, so the most negative value has a magnitude too.
-    const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
-                                              : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     char digits[24];
     std::size_t n = 0;
     if (magnitude != 0 || minDigits != 0)

@@ -1,7 +1,5 @@
 #include "core/FileTable.h"
-
-#include <functional>
-#include <string_view>
+#include "core/HashParts.h"
 
 int FileTable::indexOfId(int id) const
 {
@@ -78,11 +76,7 @@ void FileTable::clear()
 
 std::uint64_t FileTable::pathHash(const FILESTRUCT& rec)
 {
-    const std::hash<std::string_view> hash;
-    std::size_t h = hash(rec.strDir);
-    for (const std::string* part : {&rec.strName, &rec.strExt})
-        h ^= hash(*part) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    return h;
+    return HashParts({rec.strDir, rec.strName, rec.strExt});
 }
 
 void FileTable::unindexPath(std::size_t i)

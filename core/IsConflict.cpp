@@ -1,10 +1,9 @@
 #include "core/IsConflict.h"
+#include "core/HashParts.h"
 
-#include <cstddef>
-#include <functional>
-#include <string_view>
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -18,11 +17,7 @@ bool HasStringToken(const std::string& name)
 
 std::uint64_t NewPathHash(const FILESTRUCT& r)
 {
-    const std::hash<std::string_view> hash;
-    std::uint64_t h = hash(r.strNewName);
-    for (const std::string* part : {&r.strDir, &r.strExt})
-        h ^= hash(*part) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    return h;
+    return HashParts({r.strNewName, r.strDir, r.strExt});
 }
 
 } // namespace
@@ -30,8 +25,8 @@ std::uint64_t NewPathHash(const FILESTRUCT& r)
 bool IsConflict(const FILESTRUCT& a, const FILESTRUCT& b)
 {
     // Cheapest tests first: most pairs already differ in directory or new name.
-    return a.strDir == b.strDir && a.strNewName == b.strNewName && a.strExt == b.strExt
-        && HasStringToken(a.strNewName) && HasStringToken(b.strNewName);
+    return a.strDir == b.strDir && a.strNewName == b.strNewName && a.strExt == b.strExt && HasStringToken(a.strNewName)
+        && HasStringToken(b.strNewName);
 }
 
 bool HasConflict(std::span<const FILESTRUCT> records)

@@ -6,6 +6,7 @@
 // same extension, and that new name still holds a "%s" token.
 bool IsConflict(const FILESTRUCT& a, const FILESTRUCT& b);
 
-// True when any two of the records conflict. One pass with a hash set, so a preview
-// over a million rows stays linear.
+// True when any two of the records conflict. The names that still hold "%s" are hashed
+// and spread over buckets; only names whose hashes meet in a bucket are compared, so a
+// preview over a million rows stays linear.
 bool HasConflict(std::span<const FILESTRUCT> records);

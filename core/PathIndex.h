@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    static constexpr int kEmpty = 0;   // ids are 1 or more
+    static constexpr int kEmpty = 0; // ids are 1 or more
     static constexpr int kErased = -1;
     struct Slot {
         std::uint64_t hash = 0;

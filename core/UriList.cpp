@@ -98,8 +98,8 @@ std::string FileUriFromPath(std::string_view path)
     std::string uri = "file://";
     uri.reserve(uri.size() + path.size() * 3);
     for (const char c : path) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
-            || c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'
+            || c == '.' || c == '_' || c == '~' || c == '/';
         if (unreserved) {
             uri += c;
         } else {

@@ -32,7 +32,7 @@ constexpr EventEntry kEventTable[] = {
     {IDC_FORMAT_HELP, Notification::Clicked, &CExDlg::OnFormatHelp},
 };
 
-// The twelve controls registered after the list, in registration order.
+// The thirteen controls registered after the list, in registration order.
 constexpr std::pair<int, std::uint8_t> kAnchoredControls[] = {
     {IDC_FILES_GROUP, ANCHOR_SIZEX | ANCHOR_SIZEY},
     {IDC_ADD, ANCHOR_MOVEX},
@@ -68,7 +68,7 @@ CExDlg::CExDlg() : QDialog(nullptr), m_hIcon(MainIcon())
     setAcceptDrops(true);
     setSizeGripEnabled(false);
     m_List = new ListCtrl;
-    CreateControls(*this, kMainDialogControls, m_List);
+    createControls(*this, kMainDialogControls, m_List);
     resize(DialogUnits(font()).toPixels(kMainDialogSize));
     OnInitDialog();
 }
@@ -82,7 +82,7 @@ int CExDlg::DoModal()
 
 QWidget* CExDlg::GetDlgItem(int nID) const
 {
-    return FindControl(*this, kMainDialogControls, nID);
+    return findControl(*this, kMainDialogControls, nID);
 }
 
 void CExDlg::DoDataExchange()
@@ -114,15 +114,13 @@ void CExDlg::AddControl(QWidget* pControl, std::uint8_t nAnchor)
 void CExDlg::ConnectEventTable()
 {
     for (const EventEntry& entry : kEventTable) {
-        QWidget* control = GetDlgItem(entry.nID);
         auto handler = [this, h = entry.handler] { (this->*h)(); };
         if (entry.code == Notification::Clicked)
-            connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this, handler);
+            connect(DlgItem<QAbstractButton>(entry.nID), &QAbstractButton::clicked, this, handler);
         else
-            connect(static_cast<QLineEdit*>(control), &QLineEdit::textChanged, this, handler);
+            connect(DlgItem<QLineEdit>(entry.nID), &QLineEdit::textChanged, this, handler);
     }
-    connect(static_cast<QAbstractButton*>(GetDlgItem(IDCANCEL_BUTTON)), &QAbstractButton::clicked, this,
-            &QDialog::reject);
+    connect(DlgItem<QAbstractButton>(IDCANCEL_BUTTON), &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 void CExDlg::OnFormatHelp()

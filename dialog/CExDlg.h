@@ -1,7 +1,8 @@
 #pragma once
-#include "dialog/CONTROL.h"
-#include "core/FileTable.h"
 #include "core/DirectoryReader.h"
+#include "core/FileTable.h"
+#include "dialog/CONTROL.h"
+#include "platform/DialogTemplate.h"
 #include <QDialog>
 #include <QIcon>
 #include <QPoint>
@@ -28,6 +29,12 @@ public:
 
     int DoModal();
     QWidget* GetDlgItem(int nID) const;
+    // The control with this id, as the type the template makes it.
+    template <typename T>
+    T* DlgItem(int nID) const
+    {
+        return ControlAs<T>(GetDlgItem(nID), nID);
+    }
 
     // Anchored resizing.
     void OnSize(unsigned nType, int cx, int cy);
@@ -76,7 +83,7 @@ private:
     void RemoveItem(int nItem);
     void SwapItems(int nItem1, int nItem2);
     void ConnectEventTable();
-    void applyMinimumTrackingSize();
+    void ApplyMinimumTrackingSize();
     void ReportUnexpectedError(const char* where);
 
     QIcon m_hIcon;

@@ -1,6 +1,6 @@
-#include "dialog/CExDlg.h"
 #include "core/FileRecord.h"
 #include "core/SplitPath.h"
+#include "dialog/CExDlg.h"
 #include "platform/ListCtrl.h"
 
 // Lists the file at path, unless the same directory, name and extension are listed

@@ -1,8 +1,8 @@
-#include "dialog/CExDlg.h"
-#include "core/FileRecord.h"
-#include "dialog/resource.h"
 #include "core/ApplyCounters.h"
+#include "core/FileRecord.h"
 #include "core/IsConflict.h"
+#include "dialog/CExDlg.h"
+#include "dialog/resource.h"
 #include "platform/ListCtrl.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +18,7 @@ const char kNoConflicts[] = "No conflicts found.";
 // the Rename button's state.
 void CExDlg::OnChangeFormat()
 {
-    const QByteArray format = static_cast<QLineEdit*>(GetDlgItem(IDC_FORMAT))->text().toUtf8();
+    const QByteArray format = DlgItem<QLineEdit>(IDC_FORMAT)->text().toUtf8();
 
     const ListCtrl::Update update(*m_List);
     std::string cell; // reused: this loop runs over every row on every keystroke
@@ -40,5 +40,5 @@ void CExDlg::OnChangeFormat()
 
     const bool conflict = HasConflict(m_Files.records());
     GetDlgItem(IDC_RENAME)->setEnabled(!conflict);
-    static_cast<QLabel*>(GetDlgItem(IDC_STATUS))->setText(QString::fromLatin1(conflict ? kConflicts : kNoConflicts));
+    DlgItem<QLabel>(IDC_STATUS)->setText(QString::fromLatin1(conflict ? kConflicts : kNoConflicts));
 }

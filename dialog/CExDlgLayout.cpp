@@ -47,18 +47,18 @@ void CExDlg::resizeEvent(QResizeEvent* event)
     else if (isMaximized())
         nType = SIZE_MAXIMIZED;
     OnSize(nType, event->size().width(), event->size().height());
-    applyMinimumTrackingSize();
+    ApplyMinimumTrackingSize();
 }
 
 void CExDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    applyMinimumTrackingSize();
+    ApplyMinimumTrackingSize();
 }
 
 // Qt's minimum size is the client's; the tracking size counts the frame too, which is
 // known only once the window manager has framed the window.
-void CExDlg::applyMinimumTrackingSize()
+void CExDlg::ApplyMinimumTrackingSize()
 {
     MINMAXINFO mmi;
     OnGetMinMaxInfo(&mmi);

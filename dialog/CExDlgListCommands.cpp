@@ -1,11 +1,11 @@
-#include "dialog/CExDlg.h"
 #include "core/FileRecord.h"
+#include "dialog/CExDlg.h"
 #include "platform/ListCtrl.h"
 
 void CExDlg::GetSelectedItems(std::vector<int>& items) const
 {
-    for (int i = m_List->nextSelectedItem(-1); i != -1; i = m_List->nextSelectedItem(i))
-        items.push_back(i);
+    const std::vector<int> selected = m_List->selectedItems();
+    items.insert(items.end(), selected.begin(), selected.end());
 }
 
 void CExDlg::RemoveItem(int nItem)

@@ -1,11 +1,11 @@
-#include "dialog/CExDlg.h"
 #include "core/FileRecord.h"
-#include "dialog/CStringPromptDlg.h"
 #include "core/PromptStrings.h"
-#include "platform/ListCtrl.h"
-#include "platform/MessageBox.h"
 #include "core/RenameErrorText.h"
 #include "core/RenameNoReplace.h"
+#include "dialog/CExDlg.h"
+#include "dialog/CStringPromptDlg.h"
+#include "platform/ListCtrl.h"
+#include "platform/MessageBox.h"
 
 namespace {
 const char kTryAgain[] = "\n\nWould you like to try again?";

@@ -2,6 +2,7 @@
 #include "dialog/resource.h"
 #include "platform/DialogTemplate.h"
 #include "platform/DialogUnits.h"
+#include "platform/MessageBox.h"
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,29 +27,37 @@ CStringPromptDlg::CStringPromptDlg(const QString& strCaption, const QString& str
 {
     setObjectName(QStringLiteral("CStringPromptDlg"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    CreateControls(*this, kPromptControls);
+    createControls(*this, kPromptControls);
     setFixedSize(DialogUnits(font()).toPixels(kPromptSize));
-    connect(static_cast<QAbstractButton*>(FindControl(*this, kPromptControls, IDOK_BUTTON)), &QAbstractButton::clicked,
-            this, &CStringPromptDlg::OnOK);
-    connect(static_cast<QAbstractButton*>(FindControl(*this, kPromptControls, IDCANCEL_BUTTON)),
-            &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(DlgItem<QAbstractButton>(IDOK_BUTTON), &QAbstractButton::clicked, this, &CStringPromptDlg::OnOK);
+    connect(DlgItem<QAbstractButton>(IDCANCEL_BUTTON), &QAbstractButton::clicked, this, &QDialog::reject);
     OnInitDialog();
+}
+
+int CStringPromptDlg::DoModal()
+{
+    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+QWidget* CStringPromptDlg::GetDlgItem(int nID) const
+{
+    return findControl(*this, kPromptControls, nID);
 }
 
 bool CStringPromptDlg::OnInitDialog()
 {
     setWindowTitle(m_strCaption);
-    static_cast<QLabel*>(FindControl(*this, kPromptControls, IDC_PROMPT))->setText(m_strPrompt);
-    static_cast<QLabel*>(FindControl(*this, kPromptControls, IDC_STRING_LABEL))->setText(m_strLabel);
+    DlgItem<QLabel>(IDC_PROMPT)->setText(m_strPrompt);
+    DlgItem<QLabel>(IDC_STRING_LABEL)->setText(m_strLabel);
     // The edit box is never written: every prompt starts empty, and it takes the focus
     // as the first tab stop.
-    FindControl(*this, kPromptControls, IDC_STRING)->setFocus();
+    DlgItem<QLineEdit>(IDC_STRING)->setFocus();
     return false;
 }
 
 void CStringPromptDlg::OnOK()
 {
-    m_strValue = static_cast<QLineEdit*>(FindControl(*this, kPromptControls, IDC_STRING))->text();
+    m_strValue = DlgItem<QLineEdit>(IDC_STRING)->text();
     accept();
 }
 
@@ -57,7 +66,7 @@ std::optional<std::string> AskStringWithPrompt(QWidget* parent, const std::strin
     CStringPromptDlg dlg(QStringLiteral("Enter String"),
                          QString::fromUtf8(promptText.data(), static_cast<qsizetype>(promptText.size())),
                          QStringLiteral("String:"), parent);
-    if (dlg.DoModal() != 1)
+    if (dlg.DoModal() != IDOK)
         return std::nullopt;
     return dlg.m_strValue.toStdString();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/DialogTemplate.h"
 #include <QDialog>
 #include <QString>
 #include <optional>
@@ -10,7 +11,15 @@ class CStringPromptDlg : public QDialog {
 public:
     CStringPromptDlg(const QString& strCaption, const QString& strPrompt, const QString& strLabel, QWidget* pParent);
 
-    int DoModal() { return exec() == QDialog::Accepted ? 1 : 2; }
+    // IDOK after OK; IDCANCEL after Cancel, Escape or the close box.
+    int DoModal();
+    QWidget* GetDlgItem(int nID) const;
+    // The control with this id, as the type the template makes it.
+    template <typename T>
+    T* DlgItem(int nID) const
+    {
+        return ControlAs<T>(GetDlgItem(nID), nID);
+    }
 
     QString m_strValue;
     QString m_strCaption;

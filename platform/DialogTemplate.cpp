@@ -42,7 +42,7 @@ QWidget* makeControl(QDialog& dialog, const ControlTemplate& c, QWidget* listVie
 }
 } // namespace
 
-void CreateControls(QDialog& dialog, std::span<const ControlTemplate> controls, QWidget* listView)
+void createControls(QDialog& dialog, std::span<const ControlTemplate> controls, QWidget* listView)
 {
     const DialogUnits units(dialog.font());
     QWidget* previousTabStop = nullptr;
@@ -59,7 +59,7 @@ void CreateControls(QDialog& dialog, std::span<const ControlTemplate> controls, 
     }
 }
 
-QWidget* FindControl(const QDialog& dialog, std::span<const ControlTemplate> controls, int nID)
+QWidget* findControl(const QDialog& dialog, std::span<const ControlTemplate> controls, int nID)
 {
     for (const ControlTemplate& c : controls)
         if (c.nID == nID)

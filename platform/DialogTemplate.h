@@ -1,10 +1,10 @@
 #pragma once
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <span>
 
 class QDialog;
-class QWidget;
 
 // One control of a dialog template: what it is, where it stands in dialog units, and
 // whether Tab stops on it. The order of a template is the tab order.
@@ -14,13 +14,24 @@ struct ControlTemplate {
     const char* name; // the widget's object name
     Kind kind;
     const char* text;
-    QRect du;         // x, y, width, height in dialog units
+    QRect du; // x, y, width, height in dialog units
 };
 
 // Makes the template's controls as children of dialog, placed and sized from dialog
 // units in the dialog's font, in template (and tab) order. A ListView is made by the
 // caller (it owns the list type) and only placed here.
-void CreateControls(QDialog& dialog, std::span<const ControlTemplate> controls, QWidget* listView = nullptr);
+void createControls(QDialog& dialog, std::span<const ControlTemplate> controls, QWidget* listView = nullptr);
 
 // Finds a control made by CreateControls by its id, or nullptr.
-QWidget* FindControl(const QDialog& dialog, std::span<const ControlTemplate> controls, int nID);
+QWidget* findControl(const QDialog& dialog, std::span<const ControlTemplate> controls, int nID);
+
+// The control as the type its template made it. A wrong id or type is a programming
+// error, so it ends the program with a message rather than handing back a null.
+template <typename T>
+T* ControlAs(QWidget* control, int nID)
+{
+    T* typed = qobject_cast<T*>(control);
+    if (typed == nullptr)
+        qFatal("control %d is missing or is no %s", nID, T::staticMetaObject.className());
+    return typed;
+}

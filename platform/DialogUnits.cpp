@@ -15,13 +15,20 @@ DialogUnits::DialogUnits(const QFont& font)
 {
     const QFontMetrics metrics(font);
     // The average width of the Latin letters, rounded as dialog managers do.
-    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     m_baseX = (letters / 26 + 1) / 2;
     m_baseY = metrics.height();
 }
 
-int DialogUnits::toPixelsX(int du) const { return scale(du, m_baseX, 4); }
-int DialogUnits::toPixelsY(int du) const { return scale(du, m_baseY, 8); }
+int DialogUnits::toPixelsX(int du) const
+{
+    return scale(du, m_baseX, 4);
+}
+int DialogUnits::toPixelsY(int du) const
+{
+    return scale(du, m_baseY, 8);
+}
 
 QRect DialogUnits::toPixels(const QRect& du) const
 {

@@ -21,8 +21,7 @@ ListCtrl::ListCtrl(QWidget* parent) : QTreeView(parent)
     // Keep the selection as visible without the focus as with it.
     QPalette pal = palette();
     pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
-    pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                 pal.color(QPalette::Active, QPalette::HighlightedText));
+    pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(pal);
 
     auto invalidate = [this] { m_selectedCacheValid = false; };
@@ -128,8 +127,8 @@ void ListCtrl::setItemSelected(int row, bool selected)
         m_selectionChanged = true;
         return;
     }
-    const auto command = (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect)
-                         | QItemSelectionModel::Rows;
+    const auto command =
+        (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows;
     selectionModel()->select(m_model.index(row, 0), command);
 }
 

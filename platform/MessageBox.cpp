@@ -3,15 +3,15 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-QString ApplicationName()
+QString applicationName()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
 int MessageBox(QWidget* parent, const QString& text, MessageIcon icon, MessageButtons buttons)
 {
-    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    ApplicationName(), text, QMessageBox::NoButton, parent);
+    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information, applicationName(),
+                    text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     if (buttons == MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
@@ -22,8 +22,11 @@ int MessageBox(QWidget* parent, const QString& text, MessageIcon icon, MessageBu
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
-    case QMessageBox::Yes: return IDYES;
-    case QMessageBox::No: return IDNO;
-    default: return IDCANCEL;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    default:
+        return IDCANCEL;
     }
 }

@@ -9,7 +9,7 @@ enum DialogResult { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 // The application's name: the program file's name without its folder and extension.
 // Every message box is captioned with it.
-QString ApplicationName();
+QString applicationName();
 
 // Shows a modal message box owned by parent and returns the button pressed. With
 // Yes, No and Cancel, Yes is the default and Escape or the close box mean Cancel.

@@ -10,8 +10,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$root/tests/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$build" -j "$(nproc)" >"$build/build.log" 2>&1 || { cat "$build/build.log"; exit 1; }
 mkdir -p "$build/artifacts"
+# The list of targets is Targets.cmake's, so a new target is fuzzed without a change here.
+read -r -a targets <<<"$(sed -n 's/^set(FUZZ_TARGETS \(.*\))$/\1/p' "$root/tests/fuzz/Targets.cmake")"
+[ ${#targets[@]} -gt 0 ] || { echo "no FUZZ_TARGETS in tests/fuzz/Targets.cmake"; exit 1; }
 failed=0
-for target in apply-counters split-path prompt-strings script-parser; do
+for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   echo "== fuzz-$target for ${seconds}s"
@@ -26,5 +29,5 @@ for target in apply-counters split-path prompt-strings script-parser; do
     echo
   fi
 done
-echo "$((4 - failed)) passed, $failed failed"
+echo "$((${#targets[@]} - failed)) passed, $failed failed"
 [ "$failed" -eq 0 ]

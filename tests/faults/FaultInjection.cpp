@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::array<const char*, kFsCallCount> kCallNames = {"renameat2", "rename", "link",    "unlink",
+constexpr std::array<const char*, kFsCallCount> kCallNames = {"renameat2", "rename",  "link",    "unlink",
                                                               "lstat",     "opendir", "readdir", "stat"};
 constexpr std::array<const char*, 3> kKindNames = {"native", "no-replace-flag-refused", "no-hard-links"};
 
@@ -186,8 +186,7 @@ FaultInjection::FaultInjection(FsKind kind)
         throw std::logic_error("one FaultInjection at a time");
     g_state = new State;
     g_state->kind = kind;
-    g_state->renameCalls =
-        UseRenameSyscalls({&PlayRenameNoReplace, &PlayRename, &PlayLink, &PlayUnlink, &PlayLstat});
+    g_state->renameCalls = UseRenameSyscalls({&PlayRenameNoReplace, &PlayRename, &PlayLink, &PlayUnlink, &PlayLstat});
     g_state->directoryCalls = UseDirectorySyscalls({&PlayOpendir, &PlayReaddir, &PlayStat, &PlayWalkLstat});
 }
 

@@ -40,7 +40,8 @@ void QueueFault(Rng& rng, const std::vector<FsCall>& calls, Step& step)
     const FsCall call = rng.Pick(calls);
     if ((call == FsCall::Lstat || call == FsCall::Stat) && (err == ENOENT || err == ENOTDIR))
         err = EIO;
-    step.commands.push_back(MakeCommand("fail-call", {FsCallName(call), ErrnoName(err), std::to_string(rng.Int(0, 2))}));
+    step.commands.push_back(
+        MakeCommand("fail-call", {FsCallName(call), ErrnoName(err), std::to_string(rng.Int(0, 2))}));
 }
 
 std::vector<std::string> SomeOf(Rng& rng, const std::vector<std::string>& items, int most)
@@ -126,4 +127,3 @@ Step MakeStep(Rng& rng, const LiveState& now)
             return step;
     }
 }
-

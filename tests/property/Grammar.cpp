@@ -6,17 +6,19 @@ namespace {
 
 // Pieces of names: blanks, dots, no extension, leading dots, letters that differ only in
 // case, UTF-8, bytes that are not UTF-8, and text that looks like a token.
-const std::vector<std::string> kBases = {"a",       "A",    "photo", "Photo", "PHOTO",    "x y",     " lead",
-                                         "trail ",  "",     "caf\xc3\xa9",     "Caf\xc3\x89", "\xff\xfe", "bad\x80",
-                                         "a.b",     "..",   "%s",    "%counter1", "IMG_001", "-",     "\xe2\x82\xac"};
+const std::vector<std::string> kBases = {
+    "a",           "A",        "photo",   "Photo", "PHOTO", "x y", " lead",     "trail ",  "",  "caf\xc3\xa9",
+    "Caf\xc3\x89", "\xff\xfe", "bad\x80", "a.b",   "..",    "%s",  "%counter1", "IMG_001", "-", "\xe2\x82\xac"};
 const std::vector<std::string> kExts = {"", "txt", "TXT", "jpg", "gz", "tar.gz", "\xff"};
-const std::vector<std::string> kFolderNames = {"d", "D", "sub", "Sub", "x y", ".hid", "caf\xc3\xa9", "\xfe", "a.b", "n"};
+const std::vector<std::string> kFolderNames = {"d",    "D",           "sub",  "Sub", "x y",
+                                               ".hid", "caf\xc3\xa9", "\xfe", "a.b", "n"};
 
 // Counter specs at the edges: none, no start, no width, zero width, the largest start
 // (which wraps past the top), widths past what a name can hold, a second dot.
-const std::vector<std::string> kCounterSpecs = {"",      "1",   "0.0", ".",    "5.",  ".3",     "007",
-                                                "1.2.3", "1.600", "9223372036854775807", "9223372036854775806.2"};
-const std::vector<std::string> kAnswerTexts = {"", "x", "%s", "a%s", "/", "..", "../", "sub/", "\xc3\xa9", "A B", "%", ".", "d"};
+const std::vector<std::string> kCounterSpecs = {
+    "", "1", "0.0", ".", "5.", ".3", "007", "1.2.3", "1.600", "9223372036854775807", "9223372036854775806.2"};
+const std::vector<std::string> kAnswerTexts = {"",     "x",        "%s",  "a%s", "/", "..", "../",
+                                               "sub/", "\xc3\xa9", "A B", "%",   ".", "d"};
 const std::string kLetters = "abABxs c.-%1";
 
 std::string Literal(Rng& rng)
@@ -50,12 +52,24 @@ std::string FormatText(Rng& rng, int dotsLeft)
         std::string format;
         for (int i = rng.Int(0, 4); i > 0; --i) {
             switch (rng.Int(0, 6)) {
-            case 0: format += "%counter" + rng.Pick(kCounterSpecs); break;
-            case 1: format += "%s"; break;
-            case 2: format += "/"; break;
-            case 3: format += ".."; break;
-            case 4: format += UsedBase(rng); break; // names that are taken already
-            default: format += Literal(rng); break;
+            case 0:
+                format += "%counter" + rng.Pick(kCounterSpecs);
+                break;
+            case 1:
+                format += "%s";
+                break;
+            case 2:
+                format += "/";
+                break;
+            case 3:
+                format += "..";
+                break;
+            case 4:
+                format += UsedBase(rng);
+                break; // names that are taken already
+            default:
+                format += Literal(rng);
+                break;
             }
         }
         if (DotsIn(format) <= dotsLeft)
@@ -91,4 +105,3 @@ int DotsIn(const std::string& text)
 {
     return static_cast<int>(std::count(text.begin(), text.end(), '.'));
 }
-

@@ -1,7 +1,7 @@
 #include "Invariants.h"
 #include "Sandbox.h"
-#include "dialog/CExDlg.h"
 #include "core/FileRecord.h"
+#include "dialog/CExDlg.h"
 #include "platform/ListCtrl.h"
 #include <QLineEdit>
 #include <QString>
@@ -171,8 +171,8 @@ std::optional<Breach> CaseChecker::CheckRecords(ScenarioContext& ctx) const
             continue;
         const auto start = m_start.find(tracked->second.inode);
         const std::string data = start != m_start.end() ? start->second.data : "";
-        return Breach{"record: row " + std::to_string(row) + " names " + QuoteArgument(Relative(ctx, path)) +
-                          ", which is not its file",
+        return Breach{"record: row " + std::to_string(row) + " names " + QuoteArgument(Relative(ctx, path))
+                          + ", which is not its file",
                       "expect-content " + QuoteArgument(Relative(ctx, path)) + " " + QuoteArgument(data)};
     }
     return std::nullopt;
@@ -183,8 +183,8 @@ std::optional<Breach> CaseChecker::CheckRows(ScenarioContext& ctx, bool withPrev
     const FileTable& files = ctx.dlg.Files();
     const ListCtrl& list = *FileList(ctx.dlg);
     if (files.size() != static_cast<std::size_t>(list.itemCount()))
-        return Breach{"rows: " + std::to_string(list.itemCount()) + " rows for " + std::to_string(files.size()) +
-                          " records",
+        return Breach{"rows: " + std::to_string(list.itemCount()) + " rows for " + std::to_string(files.size())
+                          + " records",
                       "expect-count " + std::to_string(files.size())};
     std::set<int> seen;
     for (int row = 0; row < list.itemCount(); ++row) {

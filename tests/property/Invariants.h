@@ -47,4 +47,3 @@ private:
     std::map<int, Tracked> m_records; // by nID, for the records listed now
     bool m_linkMoved = false;
 };
-

@@ -11,9 +11,8 @@ namespace {
 
 std::string Word(const std::string& arg)
 {
-    const bool bare = !arg.empty() && std::all_of(arg.begin(), arg.end(), [](char c) {
-        return c > ' ' && c < 0x7f && c != '"' && c != '\\';
-    });
+    const bool bare = !arg.empty()
+        && std::all_of(arg.begin(), arg.end(), [](char c) { return c > ' ' && c < 0x7f && c != '"' && c != '\\'; });
     return bare ? arg : QuoteArgument(arg);
 }
 
@@ -100,8 +99,8 @@ private:
     std::size_t StepOfLine(int line) const
     {
         const auto index = static_cast<std::size_t>(std::max(line, 1) - 1);
-        return static_cast<std::size_t>(std::lower_bound(m_stepEnds.begin(), m_stepEnds.end(), index) -
-                                        m_stepEnds.begin());
+        return static_cast<std::size_t>(std::lower_bound(m_stepEnds.begin(), m_stepEnds.end(), index)
+                                        - m_stepEnds.begin());
     }
 
     Problem AfterCommand(ScenarioContext& ctx, std::size_t index)
@@ -149,8 +148,8 @@ private:
         for (const ShownPrompt& prompt : ctx.modals.UncheckedPrompts())
             lines.push_back("expect-prompt " + QuoteArgument(prompt.prompt.toUtf8().toStdString()));
         for (const ShownMessage& box : ctx.modals.UncheckedMessages())
-            lines.push_back("expect-message " + box.icon + " " + box.buttons + " " +
-                            QuoteArgument(box.text.toUtf8().toStdString()));
+            lines.push_back("expect-message " + box.icon + " " + box.buttons + " "
+                            + QuoteArgument(box.text.toUtf8().toStdString()));
         ctx.modals.UncheckedPrompts().clear();
         ctx.modals.UncheckedMessages().clear();
         return lines;

@@ -109,7 +109,8 @@ std::vector<ScriptCommand> MakeSetUp(Rng& rng)
     }
     for (int i = rng.Int(0, 2); i > 0; --i) {
         const std::string& folder = rng.Pick(deep);
-        out.push_back(MakeCommand("hardlink", {rng.Pick(files), folder + "/" + FreshName(rng, tree.used[folder], false)}));
+        out.push_back(
+            MakeCommand("hardlink", {rng.Pick(files), folder + "/" + FreshName(rng, tree.used[folder], false)}));
     }
     // Links to folders two or more deep, so a path through a link is as deep as a real one.
     const std::vector<std::string> targets = FoldersAtLeast(tree, 2);

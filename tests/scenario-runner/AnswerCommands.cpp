@@ -73,12 +73,9 @@ Problem FileSystem(ScenarioContext& ctx, const Args& args)
 }
 
 const CommandEntry kAnswerCommands[] = {
-    {"answer", 1, 1, false, Answer},
-    {"answer-cancel", 0, 0, false, AnswerCancel},
-    {"reply", 1, 1, false, ReplyCommand},
-    {"fail-rename", 1, 1, false, FailRename},
-    {"fail-call", 2, 3, false, FailCall},
-    {"file-system", 1, 1, false, FileSystem},
+    {"answer", 1, 1, false, Answer},      {"answer-cancel", 0, 0, false, AnswerCancel},
+    {"reply", 1, 1, false, ReplyCommand}, {"fail-rename", 1, 1, false, FailRename},
+    {"fail-call", 2, 3, false, FailCall}, {"file-system", 1, 1, false, FileSystem},
 };
 
 } // namespace

@@ -6,7 +6,7 @@
 struct CommandEntry {
     const char* name;
     int minArgs;
-    int maxArgs; // -1: any number
+    int maxArgs;          // -1: any number
     bool needsOpenDialog; // a person cannot act on a window that has ended
     Problem (*run)(ScenarioContext& ctx, const Args& args);
 };

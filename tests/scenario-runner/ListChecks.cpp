@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "dialog/CExDlg.h"
+#include "dialog/resource.h"
 #include "platform/ListCtrl.h"
 #include <QAbstractButton>
 #include <QItemSelectionModel>
@@ -102,14 +103,16 @@ Problem Dump(ScenarioContext& ctx, const Args&)
     for (int row = 0; row < list.itemCount(); ++row)
         std::cout << "  row " << row << ": " << QuotedList(RowCells(list, row)) << "\n";
     std::cout << "  status " << Quoted(StatusLine(ctx.dlg)->text()) << ", rename "
-              << (DialogButton(ctx.dlg, "IDC_RENAME")->isEnabled() ? "enabled" : "disabled") << ", selected rows "
+              << (DialogButton(ctx.dlg, IDC_RENAME)->isEnabled() ? "enabled" : "disabled") << ", selected rows "
               << RowNumbers(SelectedRows(list)) << std::endl;
     return std::nullopt;
 }
 
 const CommandEntry kListChecks[] = {
-    {"expect-count", 1, 1, false, ExpectCount},   {"expect-row", 4, 4, false, ExpectRow},
-    {"expect-names", 0, -1, false, ExpectNames},  {"expect-selected", 0, -1, false, ExpectSelected},
+    {"expect-count", 1, 1, false, ExpectCount},
+    {"expect-row", 4, 4, false, ExpectRow},
+    {"expect-names", 0, -1, false, ExpectNames},
+    {"expect-selected", 0, -1, false, ExpectSelected},
     {"dump", 0, 0, false, Dump},
 };
 

@@ -2,6 +2,8 @@
 #include "FileDialogAnswer.h"
 #include "KeyInput.h"
 #include "ScenarioContext.h"
+#include "dialog/CStringPromptDlg.h"
+#include "dialog/resource.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -14,16 +16,19 @@
 
 namespace {
 
-const QString kPromptName = QStringLiteral("CStringPromptDlg");
-
 std::string IconWord(QMessageBox::Icon icon)
 {
     switch (icon) {
-    case QMessageBox::Critical: return "error";
-    case QMessageBox::Information: return "information";
-    case QMessageBox::Warning: return "warning";
-    case QMessageBox::Question: return "question";
-    default: return "none";
+    case QMessageBox::Critical:
+        return "error";
+    case QMessageBox::Information:
+        return "information";
+    case QMessageBox::Warning:
+        return "warning";
+    case QMessageBox::Question:
+        return "question";
+    default:
+        return "none";
     }
 }
 
@@ -36,18 +41,20 @@ std::string ButtonsWord(QMessageBox::StandardButtons buttons)
     return "buttons 0x" + QString::number(buttons.toInt(), 16).toStdString();
 }
 
-QString ChildText(const QDialog& dialog, const char* name)
+QString LabelText(const CStringPromptDlg& prompt, int nID)
 {
-    const auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(name));
-    return label ? label->text() : QString();
+    return prompt.DlgItem<QLabel>(nID)->text();
 }
 
 QMessageBox::StandardButton ButtonOf(Reply reply)
 {
     switch (reply) {
-    case Reply::Yes: return QMessageBox::Yes;
-    case Reply::No: return QMessageBox::No;
-    default: return QMessageBox::Cancel;
+    case Reply::Yes:
+        return QMessageBox::Yes;
+    case Reply::No:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::Cancel;
     }
 }
 
@@ -104,10 +111,11 @@ bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event)
 void ModalAnswerer::Record(QDialog& window)
 {
     if (auto* box = qobject_cast<QMessageBox*>(&window)) {
-        m_messages.push_back({IconWord(box->icon()), ButtonsWord(box->standardButtons()), box->text(),
-                              box->windowTitle()});
-    } else if (window.objectName() == kPromptName) {
-        m_prompts.push_back({ChildText(window, "IDC_PROMPT"), window.windowTitle(), ChildText(window, "IDC_STRING_LABEL")});
+        m_messages.push_back(
+            {IconWord(box->icon()), ButtonsWord(box->standardButtons()), box->text(), box->windowTitle()});
+    } else if (auto* prompt = qobject_cast<CStringPromptDlg*>(&window)) {
+        m_prompts.push_back(
+            {LabelText(*prompt, IDC_PROMPT), prompt->windowTitle(), LabelText(*prompt, IDC_STRING_LABEL)});
     }
 }
 
@@ -115,8 +123,8 @@ void ModalAnswerer::Answer(QDialog& window)
 {
     if (auto* box = qobject_cast<QMessageBox*>(&window)) {
         AnswerMessage(*box);
-    } else if (window.objectName() == kPromptName) {
-        AnswerPrompt(window);
+    } else if (auto* prompt = qobject_cast<CStringPromptDlg*>(&window)) {
+        AnswerPrompt(*prompt);
     } else if (auto* files = qobject_cast<QFileDialog*>(&window)) {
         AnswerFileDialog(*files);
     } else {
@@ -148,18 +156,13 @@ void ModalAnswerer::AnswerMessage(QMessageBox& box)
     box.button(ButtonOf(reply))->click();
 }
 
-void ModalAnswerer::AnswerPrompt(QDialog& prompt)
+void ModalAnswerer::AnswerPrompt(CStringPromptDlg& prompt)
 {
-    auto* edit = prompt.findChild<QLineEdit*>(QStringLiteral("IDC_STRING"));
-    auto* ok = prompt.findChild<QAbstractButton*>(QStringLiteral("IDOK"));
-    auto* cancel = prompt.findChild<QAbstractButton*>(QStringLiteral("IDCANCEL"));
-    if (!edit || !ok || !cancel) {
-        m_fail(*Mismatch("a prompt with IDC_STRING, IDOK and IDCANCEL", "one of them missing"));
-        prompt.reject();
-        return;
-    }
+    auto* edit = prompt.DlgItem<QLineEdit>(IDC_STRING);
+    auto* ok = prompt.DlgItem<QAbstractButton>(IDOK_BUTTON);
+    auto* cancel = prompt.DlgItem<QAbstractButton>(IDCANCEL_BUTTON);
     if (m_answers.empty() && !m_lenient)
-        m_fail(*Mismatch("an answer queued for the prompt " + Quoted(ChildText(prompt, "IDC_PROMPT")), "none"));
+        m_fail(*Mismatch("an answer queued for the prompt " + Quoted(LabelText(prompt, IDC_PROMPT)), "none"));
     const std::optional<QString> answer = m_answers.empty() ? std::nullopt : m_answers.front();
     if (!m_answers.empty())
         m_answers.pop_front();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class CStringPromptDlg;
 class QDialog;
 class QFileDialog;
 class QMessageBox;
@@ -71,7 +72,7 @@ private:
     void Record(QDialog& window);
     void Answer(QDialog& window);
     void AnswerMessage(QMessageBox& box);
-    void AnswerPrompt(QDialog& prompt);
+    void AnswerPrompt(CStringPromptDlg& prompt);
     void AnswerFileDialog(QFileDialog& dialog);
 
     const QWidget* m_mainWindow;

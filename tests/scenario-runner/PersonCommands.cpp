@@ -2,9 +2,10 @@
 #include "KeyInput.h"
 #include "ModalAnswerer.h"
 #include "Sandbox.h"
-#include "dialog/CExDlg.h"
-#include "platform/ListCtrl.h"
 #include "core/UriList.h"
+#include "dialog/CExDlg.h"
+#include "dialog/resource.h"
+#include "platform/ListCtrl.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -51,7 +52,7 @@ Problem Drop(ScenarioContext& ctx, const Args& args)
 Problem PressAdd(ScenarioContext& ctx, FileDialogChoice choice)
 {
     ctx.modals.ExpectFileDialog(std::move(choice));
-    DialogButton(ctx.dlg, "IDC_ADD")->click();
+    DialogButton(ctx.dlg, IDC_ADD)->click();
     if (ctx.modals.DropUnusedFileChoice())
         return Mismatch("a file dialog after Add", "none");
     return std::nullopt;
@@ -66,8 +67,8 @@ Problem Add(ScenarioContext& ctx, const Args& args)
             return p;
         const std::string absolute = ctx.sandbox.Absolute(path);
         std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(absolute, ec)) ||
-            std::filesystem::is_directory(absolute, ec))
+        if (!std::filesystem::exists(std::filesystem::symlink_status(absolute, ec))
+            || std::filesystem::is_directory(absolute, ec))
             return Mismatch("a file the file dialog can choose", QuoteArgument(path));
         choice.paths << QFile::decodeName(absolute.c_str());
     }
@@ -115,27 +116,27 @@ Problem Select(ScenarioContext& ctx, const Args& args)
     return std::nullopt;
 }
 
-const char* ButtonName(const std::string& word)
+// The id of the button a script names, or 0.
+int ButtonId(const std::string& word)
 {
-    static const std::pair<const char*, const char*> kButtons[] = {
-        {"remove", "IDC_REMOVE"}, {"clear", "IDC_CLEAR"},     {"moveup", "IDC_MOVE_UP"},
-        {"movedown", "IDC_MOVE_DOWN"}, {"rename", "IDC_RENAME"}, {"restore", "IDC_RESTORE"},
-        {"help", "IDC_FORMAT_HELP"},   {"cancel", "IDCANCEL"},
+    static const std::pair<const char*, int> kButtons[] = {
+        {"remove", IDC_REMOVE}, {"clear", IDC_CLEAR},     {"moveup", IDC_MOVE_UP},   {"movedown", IDC_MOVE_DOWN},
+        {"rename", IDC_RENAME}, {"restore", IDC_RESTORE}, {"help", IDC_FORMAT_HELP}, {"cancel", IDCANCEL_BUTTON},
     };
-    for (const auto& [script, object] : kButtons) {
+    for (const auto& [script, id] : kButtons) {
         if (word == script)
-            return object;
+            return id;
     }
-    return nullptr;
+    return 0;
 }
 
 // click() on a disabled button does nothing, as a mouse click on it does.
 Problem Click(ScenarioContext& ctx, const Args& args)
 {
-    const char* name = ButtonName(args[0]);
-    if (name == nullptr)
+    const int id = ButtonId(args[0]);
+    if (id == 0)
         return Mismatch("remove, clear, moveup, movedown, rename, restore, help or cancel", QuoteArgument(args[0]));
-    DialogButton(ctx.dlg, name)->click();
+    DialogButton(ctx.dlg, id)->click();
     return std::nullopt;
 }
 
@@ -162,9 +163,9 @@ Problem Focus(ScenarioContext& ctx, const Args& args)
 }
 
 const CommandEntry kPersonCommands[] = {
-    {"drop", 1, -1, true, Drop},       {"add", 1, -1, true, Add},       {"add-cancel", 0, 0, true, AddCancel},
-    {"format", 1, 1, true, Format},    {"type", 1, 1, true, Type},      {"select", 0, -1, true, Select},
-    {"click", 1, 1, true, Click},      {"key", 1, 1, true, Key},        {"focus", 1, 1, true, Focus},
+    {"drop", 1, -1, true, Drop},    {"add", 1, -1, true, Add},  {"add-cancel", 0, 0, true, AddCancel},
+    {"format", 1, 1, true, Format}, {"type", 1, 1, true, Type}, {"select", 0, -1, true, Select},
+    {"click", 1, 1, true, Click},   {"key", 1, 1, true, Key},   {"focus", 1, 1, true, Focus},
 };
 
 } // namespace

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <sys/stat.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;

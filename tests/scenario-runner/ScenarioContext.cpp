@@ -1,5 +1,6 @@
 #include "ScenarioContext.h"
 #include "dialog/CExDlg.h"
+#include "dialog/resource.h"
 #include "platform/ListCtrl.h"
 #include <QAbstractButton>
 #include <QLabel>
@@ -54,25 +55,24 @@ Problem ParseIndex(const std::string& word, int& value)
     return std::nullopt;
 }
 
-// Direct children only: a prompt is a child of the main dialog and has its own IDCANCEL.
 ListCtrl* FileList(const CExDlg& dlg)
 {
-    return dlg.findChild<ListCtrl*>(QStringLiteral("IDC_FILE_LIST"), Qt::FindDirectChildrenOnly);
+    return dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
 }
 
 QLineEdit* FormatBox(const CExDlg& dlg)
 {
-    return dlg.findChild<QLineEdit*>(QStringLiteral("IDC_FORMAT"), Qt::FindDirectChildrenOnly);
+    return dlg.DlgItem<QLineEdit>(IDC_FORMAT);
 }
 
 QLabel* StatusLine(const CExDlg& dlg)
 {
-    return dlg.findChild<QLabel*>(QStringLiteral("IDC_STATUS"), Qt::FindDirectChildrenOnly);
+    return dlg.DlgItem<QLabel>(IDC_STATUS);
 }
 
-QAbstractButton* DialogButton(const CExDlg& dlg, const char* objectName)
+QAbstractButton* DialogButton(const CExDlg& dlg, int nID)
 {
-    return dlg.findChild<QAbstractButton*>(QString::fromLatin1(objectName), Qt::FindDirectChildrenOnly);
+    return dlg.DlgItem<QAbstractButton>(nID);
 }
 
 std::string DescribeWidget(const QWidget* widget)
@@ -81,16 +81,4 @@ std::string DescribeWidget(const QWidget* widget)
         return "no widget";
     const QString name = widget->objectName();
     return name.isEmpty() ? std::string("a ") + widget->metaObject()->className() : name.toStdString();
-}
-
-Problem CheckMainDialogControls(const CExDlg& dlg)
-{
-    if (!FileList(dlg) || !FormatBox(dlg) || !StatusLine(dlg))
-        return Mismatch("the list, the format box and the status line", "one of them missing");
-    for (const char* name : {"IDC_ADD", "IDC_REMOVE", "IDC_CLEAR", "IDC_MOVE_UP", "IDC_MOVE_DOWN", "IDC_RENAME",
-                             "IDC_RESTORE", "IDC_FORMAT_HELP", "IDCANCEL"}) {
-        if (!DialogButton(dlg, name))
-            return Mismatch(std::string("a button named ") + name, "none");
-    }
-    return std::nullopt;
 }

@@ -49,12 +49,10 @@ Problem CheckScriptPath(const std::string& path);
 // Reads a row index or a count: decimal digits only.
 Problem ParseIndex(const std::string& word, int& value);
 
-// The main dialog's controls, found by the object names the product gives them.
+// The main dialog's controls the commands use.
 ListCtrl* FileList(const CExDlg& dlg);
 QLineEdit* FormatBox(const CExDlg& dlg);
 QLabel* StatusLine(const CExDlg& dlg);
-QAbstractButton* DialogButton(const CExDlg& dlg, const char* objectName);
+QAbstractButton* DialogButton(const CExDlg& dlg, int nID);
 // Names the widget for a message: its object name, or its class when it has none.
 std::string DescribeWidget(const QWidget* widget);
-// Whether every control the commands use is there, with the kind they expect.
-Problem CheckMainDialogControls(const CExDlg& dlg);

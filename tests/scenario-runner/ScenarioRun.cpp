@@ -3,8 +3,8 @@
 #include "FaultInjection.h"
 #include "ModalAnswerer.h"
 #include "Sandbox.h"
-#include "dialog/CExDlg.h"
 #include "core/RenameNoReplace.h"
+#include "dialog/CExDlg.h"
 #include <QApplication>
 #include <QTimer>
 #include <fstream>
@@ -31,7 +31,10 @@ public:
     {
     }
 
-    void Start() { QTimer::singleShot(0, this, [this] { Step(); }); }
+    void Start()
+    {
+        QTimer::singleShot(0, this, [this] { Step(); });
+    }
     bool Finished() const { return m_finished; }
 
 private:
@@ -76,7 +79,8 @@ private:
 Problem Leftovers(ModalAnswerer& modals, const FaultInjection& faults)
 {
     if (!modals.UncheckedMessages().empty())
-        return Mismatch("every message box checked", "an unchecked one " + Quoted(modals.UncheckedMessages().front().text));
+        return Mismatch("every message box checked",
+                        "an unchecked one " + Quoted(modals.UncheckedMessages().front().text));
     if (!modals.UncheckedPrompts().empty())
         return Mismatch("every prompt checked", "an unchecked one " + Quoted(modals.UncheckedPrompts().front().prompt));
     if (modals.UnusedAnswers() > 0)
@@ -98,10 +102,6 @@ void RunInDialog(const ParsedScript& script, Sandbox& sandbox, RunState& state, 
     ModalAnswerer modals(&dlg, [&state](const std::string& message) { state.Fail(message); });
     modals.SetLenient(hooks.lenientModals);
     ScenarioContext ctx{dlg, sandbox, modals, state, faults};
-    if (Problem problem = CheckMainDialogControls(dlg)) {
-        state.Fail(*problem);
-        return;
-    }
     ScriptDriver driver(ctx, script.commands, hooks);
     driver.Start();
     dlg.DoModal();

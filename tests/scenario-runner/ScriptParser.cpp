@@ -10,11 +10,16 @@ bool IsBlank(char c)
 std::optional<char> Unescape(char c)
 {
     switch (c) {
-    case '"': return '"';
-    case '\\': return '\\';
-    case 'n': return '\n';
-    case 't': return '\t';
-    default: return std::nullopt;
+    case '"':
+        return '"';
+    case '\\':
+        return '\\';
+    case 'n':
+        return '\n';
+    case 't':
+        return '\t';
+    default:
+        return std::nullopt;
     }
 }
 
@@ -114,8 +119,7 @@ std::optional<std::vector<std::string>> TokenizeLine(std::string_view line, std:
             ++pos;
         if (pos == line.size())
             return words;
-        std::optional<std::string> word =
-            line[pos] == '"' ? ReadQuoted(line, pos, error) : ReadBare(line, pos, error);
+        std::optional<std::string> word = line[pos] == '"' ? ReadQuoted(line, pos, error) : ReadBare(line, pos, error);
         if (!word)
             return std::nullopt;
         words.push_back(std::move(*word));
@@ -128,7 +132,8 @@ ParsedScript ParseScript(std::string_view text)
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find('\n', start);
-        std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view line =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         start = end == std::string_view::npos ? text.size() : end + 1;
         ++script.lineCount;
         // Scripts edited on Windows keep working.

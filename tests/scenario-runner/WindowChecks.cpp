@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "ModalAnswerer.h"
 #include "dialog/CExDlg.h"
+#include "dialog/resource.h"
 #include "platform/ListCtrl.h"
 #include "platform/MessageBox.h"
 #include <QAbstractButton>
@@ -22,7 +23,7 @@ Problem ExpectRename(ScenarioContext& ctx, const Args& args)
 {
     if (args[0] != "enabled" && args[0] != "disabled")
         return Mismatch("enabled or disabled", QuoteArgument(args[0]));
-    const bool enabled = DialogButton(ctx.dlg, "IDC_RENAME")->isEnabled();
+    const bool enabled = DialogButton(ctx.dlg, IDC_RENAME)->isEnabled();
     if (enabled != (args[0] == "enabled"))
         return Mismatch("Rename " + args[0], enabled ? "it enabled" : "it disabled");
     return std::nullopt;
@@ -49,17 +50,17 @@ Problem ExpectMessage(ScenarioContext& ctx, const Args& args)
         return Mismatch("error or information", QuoteArgument(args[0]));
     if (args[1] != "ok" && args[1] != "yesnocancel")
         return Mismatch("ok or yesnocancel", QuoteArgument(args[1]));
-    const std::string expected = "a message box " + args[0] + " " + args[1] + " " + QuoteArgument(args[2]) +
-                                 " captioned " + Quoted(ApplicationName());
+    const std::string expected = "a message box " + args[0] + " " + args[1] + " " + QuoteArgument(args[2])
+        + " captioned " + Quoted(applicationName());
     auto& shown = ctx.modals.UncheckedMessages();
     if (shown.empty())
         return Mismatch(expected, "none shown");
     const ShownMessage box = shown.front();
     shown.pop_front();
-    if (box.icon != args[0] || box.buttons != args[1] || box.text != FromBytes(args[2]) ||
-        box.caption != ApplicationName())
-        return Mismatch(expected, box.icon + " " + box.buttons + " " + Quoted(box.text) + " captioned " +
-                                      Quoted(box.caption));
+    if (box.icon != args[0] || box.buttons != args[1] || box.text != FromBytes(args[2])
+        || box.caption != applicationName())
+        return Mismatch(expected,
+                        box.icon + " " + box.buttons + " " + Quoted(box.text) + " captioned " + Quoted(box.caption));
     return std::nullopt;
 }
 
@@ -75,8 +76,9 @@ Problem ExpectPrompt(ScenarioContext& ctx, const Args& args)
     const ShownPrompt prompt = shown.front();
     shown.pop_front();
     if (prompt.prompt != FromBytes(args[0]) || prompt.caption != caption || prompt.label != label)
-        return Mismatch(expected, Quoted(prompt.prompt) + " captioned " + Quoted(prompt.caption) + " labelled " +
-                                      Quoted(prompt.label));
+        return Mismatch(expected,
+                        Quoted(prompt.prompt) + " captioned " + Quoted(prompt.caption) + " labelled "
+                            + Quoted(prompt.label));
     return std::nullopt;
 }
 
@@ -88,9 +90,9 @@ Problem ExpectClosed(ScenarioContext& ctx, const Args&)
 }
 
 const CommandEntry kWindowChecks[] = {
-    {"expect-status", 1, 1, false, ExpectStatus},   {"expect-rename", 1, 1, false, ExpectRename},
-    {"expect-focus", 1, 1, false, ExpectFocus},     {"expect-message", 3, 3, false, ExpectMessage},
-    {"expect-prompt", 1, 1, false, ExpectPrompt},   {"expect-closed", 0, 0, false, ExpectClosed},
+    {"expect-status", 1, 1, false, ExpectStatus}, {"expect-rename", 1, 1, false, ExpectRename},
+    {"expect-focus", 1, 1, false, ExpectFocus},   {"expect-message", 3, 3, false, ExpectMessage},
+    {"expect-prompt", 1, 1, false, ExpectPrompt}, {"expect-closed", 0, 0, false, ExpectClosed},
 };
 
 } // namespace

@@ -39,7 +39,13 @@ TEST(ApplyCounters, FormatsOnRowsZeroOneAndTen)
         {"no tokens here %s", "no tokens here %s", "no tokens here %s", "no tokens here %s"},
         {"%counte", "%counte", "%counte", "%counte"},
         {"%counter0007", "7", "8", "17"},
-        {"\xff%counter\x80", "\xff" "0\x80", "\xff" "1\x80", "\xff" "10\x80"},
+        {"\xff%counter\x80",
+         "\xff"
+         "0\x80",
+         "\xff"
+         "1\x80",
+         "\xff"
+         "10\x80"},
         // Joined twice over by empty numbers, each join read with its own spec.
         {"%cou%co%counter.unter.nter.3", "000", "%cou%co1unter.nter.3", "%cou%co10unter.nter.3"},
         // A second dot: the whole run goes, Y is the digits right after the first dot.

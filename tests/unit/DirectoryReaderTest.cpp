@@ -44,9 +44,9 @@ TEST_F(DirectoryReaderTest, ListsEveryEntryButDotsWithItsKind)
 {
     // tmpfs and ext4 both fill in d_type, so no entry here falls back to Unknown.
     const Listing expected = {
-        {".hidden", EntryKind::File},      {".hiddendir", EntryKind::Directory}, {"dangling", EntryKind::Unknown},
-        {"dirlink", EntryKind::Unknown},   {"filelink", EntryKind::Unknown},     {"plain.txt", EntryKind::File},
-        {"sub", EntryKind::Directory},     {"\xff\xfe", EntryKind::File},
+        {".hidden", EntryKind::File},    {".hiddendir", EntryKind::Directory}, {"dangling", EntryKind::Unknown},
+        {"dirlink", EntryKind::Unknown}, {"filelink", EntryKind::Unknown},     {"plain.txt", EntryKind::File},
+        {"sub", EntryKind::Directory},   {"\xff\xfe", EntryKind::File},
     };
     EXPECT_EQ(Sorted(ReadDirectory(m_dir.path())), expected);
     EXPECT_EQ(Sorted(ReadDirectory(m_dir / "sub")), (Listing{{"inner", EntryKind::File}}));

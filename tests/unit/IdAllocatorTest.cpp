@@ -28,7 +28,7 @@ TEST(IdAllocator, EmptyAnswersTheStartItself)
 TEST(IdAllocator, SkipsHeldRunsAcrossWordAndGroupEdges)
 {
     // Each run ends or starts at a word (64) or summary group (4096) boundary.
-    const std::vector<std::pair<int, int>> runs = {{1, 63}, {1, 64}, {1, 127}, {60, 4095}, {1, 4096},
+    const std::vector<std::pair<int, int>> runs = {{1, 63},   {1, 64},      {1, 127},    {60, 4095}, {1, 4096},
                                                    {1, 4159}, {4096, 8191}, {1, 200000}, {3, 262143}};
     for (const auto& [first, last] : runs) {
         SCOPED_TRACE(std::to_string(first) + ".." + std::to_string(last));

@@ -69,8 +69,7 @@ TEST(PromptStrings, AnswersTokensLeftToRight)
 
 TEST(PromptStrings, PromptTextQuotesTheWholeName)
 {
-    EXPECT_EQ(PromptTextFor("A-%s"),
-              "Please enter a string to replace the first occurrence of '%s' with in \"A-%s\"");
+    EXPECT_EQ(PromptTextFor("A-%s"), "Please enter a string to replace the first occurrence of '%s' with in \"A-%s\"");
     EXPECT_EQ(PromptTextFor(""), "Please enter a string to replace the first occurrence of '%s' with in \"\"");
 }
 

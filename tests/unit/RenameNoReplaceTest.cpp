@@ -1,7 +1,7 @@
 #include "core/RenameNoReplace.h"
-#include "core/RenameSyscalls.h"
 #include "FaultInjection.h"
 #include "TempDir.h"
+#include "core/RenameSyscalls.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +66,8 @@ std::vector<Mode> Modes()
     RenameSyscalls noLinks = system;
     noLinks.renameNoReplace = &RefuseRenameat2;
     noLinks.link = &RefuseLink;
-    return {{"System", system, false, false}, {"FlagRefused", noFlag, true, false},
-            {"NoHardLinks", noLinks, true, true}};
+    return {
+        {"System", system, false, false}, {"FlagRefused", noFlag, true, false}, {"NoHardLinks", noLinks, true, true}};
 }
 
 class RenameNoReplaceTest : public ::testing::TestWithParam<Mode> {
@@ -322,8 +322,8 @@ TEST_F(RenameUnderFaults, EndsAsItWasOrWithTheFileMoved)
         for (FsKind kind : {FsKind::Native, FsKind::NoReplaceFlagRefused, FsKind::NoHardLinks}) {
             for (std::size_t call = 0; call < kFsCallCount; ++call) {
                 for (int skip = 0; skip < 3; ++skip) {
-                    SCOPED_TRACE(std::string(target.why) + ", " + FsKindName(kind) + ", " +
-                                 FsCallName(static_cast<FsCall>(call)) + " after " + std::to_string(skip));
+                    SCOPED_TRACE(std::string(target.why) + ", " + FsKindName(kind) + ", "
+                                 + FsCallName(static_cast<FsCall>(call)) + " after " + std::to_string(skip));
                     std::filesystem::remove_all(m_dir.path());
                     std::filesystem::create_directory(m_dir.path());
                     WriteFile(m_dir / "a.txt", "A");

@@ -22,7 +22,12 @@ TEST(TokenizeLine, SplitsBareWordsAndQuotedStrings)
         {"hash inside a line is a word", "format #1", {"format", "#1"}},
         {"bytes that are not ASCII pass through", "w \"\xc3\xa9\xff\"", {"w", "\xc3\xa9\xff"}},
         {"quoted strings back to back with a blank", "\"a\" \"\"", {"a", ""}},
-        {"hex escapes give any byte, either case", R"(w "\xff\x00a\xC3\xa9\x41")", {"w", std::string("\xff\0a\xc3\xa9" "A", 6)}},
+        {"hex escapes give any byte, either case",
+         R"(w "\xff\x00a\xC3\xa9\x41")",
+         {"w",
+          std::string("\xff\0a\xc3\xa9"
+                      "A",
+                      6)}},
         {"a hex escape in a bare word is literal", R"(w \xff)", {"w", "\\xff"}},
     };
     for (const Case& c : cases) {
@@ -83,9 +88,9 @@ TEST(ParseScript, StopsAtTheFirstMalformedLine)
 
 TEST(QuoteArgument, ReadsBackToTheSameBytes)
 {
-    for (const std::string& text : std::vector<std::string>{"", "plain", "a \"b\" c", "back\\slash", "line\nfeed\ttab", "\xff\x01",
-                                   "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "\xc3", "\xed\xa0\x80",
-                                   std::string("nul\0byte", 8)}) {
+    for (const std::string& text : std::vector<std::string>{"", "plain", "a \"b\" c", "back\\slash", "line\nfeed\ttab",
+                                                            "\xff\x01", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80",
+                                                            "\xc3", "\xed\xa0\x80", std::string("nul\0byte", 8)}) {
         SCOPED_TRACE(text);
         std::string error;
         const std::optional<Words> words = TokenizeLine("cmd " + QuoteArgument(text), error);
@@ -100,9 +105,9 @@ TEST(QuoteArgument, WritesOnlyWellFormedUtf8AsItIs)
         {"caf\xc3\xa9", "\"caf\xc3\xa9\""},
         {"\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\""},
         {"\xff", R"("\xff")"},
-        {"\xc3(", R"("\xc3(")"},                 // a lead byte without its follower
-        {"\xc0\xaf", R"("\xc0\xaf")"},           // overlong "/"
-        {"\xed\xa0\x80", R"("\xed\xa0\x80")"},   // a surrogate
+        {"\xc3(", R"("\xc3(")"},                       // a lead byte without its follower
+        {"\xc0\xaf", R"("\xc0\xaf")"},                 // overlong "/"
+        {"\xed\xa0\x80", R"("\xed\xa0\x80")"},         // a surrogate
         {"\xf4\x90\x80\x80", R"("\xf4\x90\x80\x80")"}, // past U+10FFFF
         {"\x01\x7f", R"("\x01\x7f")"},
     };

@@ -1,5 +1,5 @@
-#include "core/FileRecord.h"
 #include "core/SplitPath.h"
+#include "core/FileRecord.h"
 
 #include <gtest/gtest.h>
 

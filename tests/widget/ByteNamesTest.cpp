@@ -1,9 +1,9 @@
 // A file name that is not valid UTF-8 is listed, previewed, renamed and restored by its
 // true bytes, from a drop of a file manager's URI list to the rename on disk.
+#include "core/UriList.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
 #include "platform/ListCtrl.h"
-#include "core/UriList.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDropEvent>
@@ -37,7 +37,7 @@ TEST(ByteNames, NameThatIsNotUtf8RenamesAndRestores)
     close(fd);
 
     CExDlg dlg;
-    auto* list = static_cast<ListCtrl*>(dlg.GetDlgItem(IDC_FILE_LIST));
+    auto* list = dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
     QMimeData mime;
     const std::string uris = FileUriFromPath(original) + "\r\n";
     mime.setData(QStringLiteral("text/uri-list"), QByteArray(uris.data(), static_cast<qsizetype>(uris.size())));
@@ -50,12 +50,12 @@ TEST(ByteNames, NameThatIsNotUtf8RenamesAndRestores)
     EXPECT_EQ(list->itemText(0, 0), "caf\xe9 \xff.txt");
     EXPECT_EQ(list->itemText(0, 2), "caf\xe9 \xff.txt");
 
-    static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_FORMAT))->setText(QStringLiteral("n%counter1"));
-    static_cast<QAbstractButton*>(dlg.GetDlgItem(IDC_RENAME))->click();
+    dlg.DlgItem<QLineEdit>(IDC_FORMAT)->setText(QStringLiteral("n%counter1"));
+    dlg.DlgItem<QAbstractButton>(IDC_RENAME)->click();
     EXPECT_TRUE(Exists(dir + "/n1.txt"));
     EXPECT_FALSE(Exists(original));
 
-    static_cast<QAbstractButton*>(dlg.GetDlgItem(IDC_RESTORE))->click();
+    dlg.DlgItem<QAbstractButton>(IDC_RESTORE)->click();
     EXPECT_TRUE(Exists(original));
     EXPECT_FALSE(Exists(dir + "/n1.txt"));
     EXPECT_EQ(list->itemText(0, 0), name);

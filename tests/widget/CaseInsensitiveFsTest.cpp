@@ -2,10 +2,10 @@
 // fusefat (this kernel has neither vfat nor case folding for ext4 or tmpfs). use_ino makes
 // every spelling of a name report the inode of its directory entry, as the kernel's vfat
 // does. Where mounting is not possible the tests skip and say why.
+#include "../unit/TempDir.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
 #include "platform/ListCtrl.h"
-#include "../unit/TempDir.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -39,8 +39,8 @@ protected:
         ASSERT_TRUE(Shell("truncate -s 8M '" + image + "' && mkfs.vfat '" + image + "'"));
         ASSERT_EQ(mkdir(Mount().c_str(), 0700), 0);
         struct statfs fs {};
-        if (!Shell("fusefat -o rw+,use_ino '" + image + "' '" + Mount() + "'") || statfs(Mount().c_str(), &fs) != 0 ||
-            fs.f_type != kFuseMagic)
+        if (!Shell("fusefat -o rw+,use_ino '" + image + "' '" + Mount() + "'") || statfs(Mount().c_str(), &fs) != 0
+            || fs.f_type != kFuseMagic)
             GTEST_SKIP() << "this machine does not let the tests mount a FAT image with fusefat";
         m_mounted = true;
     }
@@ -67,7 +67,7 @@ protected:
         for (const std::string& name : names)
             paths.push_back(Mount() + "/" + name);
         dlg.OnDropFiles(paths);
-        static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_FORMAT))->setText(format);
+        dlg.DlgItem<QLineEdit>(IDC_FORMAT)->setText(format);
         return Press(dlg, IDC_RENAME);
     }
 
@@ -82,7 +82,7 @@ protected:
             }
         });
         poll.start(0);
-        static_cast<QAbstractButton*>(dlg.GetDlgItem(button))->click();
+        dlg.DlgItem<QAbstractButton>(button)->click();
         return texts;
     }
 
@@ -96,7 +96,7 @@ TEST_F(CaseInsensitiveFs, ChangingOnlyTheLetterCaseRenames)
     CExDlg dlg;
     EXPECT_TRUE(Rename(dlg, {"photo.jpg"}, QStringLiteral("PHOTO")).empty());
     EXPECT_EQ(Folder(), (std::map<std::string, std::string>{{"PHOTO.jpg", "P"}}));
-    const auto* list = static_cast<ListCtrl*>(dlg.GetDlgItem(IDC_FILE_LIST));
+    const auto* list = dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
     EXPECT_EQ(list->itemText(0, 0), "PHOTO.jpg");
 
     EXPECT_TRUE(Press(dlg, IDC_RESTORE).empty());
@@ -111,7 +111,8 @@ TEST_F(CaseInsensitiveFs, RenameOntoAnotherFileInOtherCaseIsRefused)
     CExDlg dlg;
     const std::vector<QString> texts = Rename(dlg, {"a.jpg"}, QStringLiteral("B"));
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0], "Error renaming file. Make sure the file name doesn't already exist\n\nWould you like to try again?");
+    EXPECT_EQ(texts[0],
+              "Error renaming file. Make sure the file name doesn't already exist\n\nWould you like to try again?");
     EXPECT_EQ(Folder(), before);
 }
 
@@ -123,7 +124,7 @@ TEST_F(CaseInsensitiveFs, TwoRowsOntoOneNameInTwoCasesKeepBothFiles)
     // "same" and "SAME" differ as strings, so no conflict is seen; the disk must refuse
     // the second.
     dlg.OnDropFiles({Mount() + "/one.txt", Mount() + "/two.TXT"});
-    static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_FORMAT))->setText(QStringLiteral("same"));
+    dlg.DlgItem<QLineEdit>(IDC_FORMAT)->setText(QStringLiteral("same"));
     const std::vector<QString> texts = Press(dlg, IDC_RENAME);
     EXPECT_EQ(texts.size(), 1u);
     EXPECT_EQ(Folder(), (std::map<std::string, std::string>{{"same.txt", "1"}, {"two.TXT", "2"}}));

@@ -111,9 +111,9 @@ TEST_F(ListFixture, ManyScatteredDeletionsKeepCurrentRowAndSelection)
     ASSERT_EQ(list.itemCount(), 500);
     for (int i = 0; i < 500; ++i)
         ASSERT_EQ(list.itemText(i, 0), "r" + std::to_string(2 * i + 1));
-    EXPECT_EQ(list.currentIndex().row(), 250); // r501
+    EXPECT_EQ(list.currentIndex().row(), 250);                // r501
     EXPECT_EQ(list.selectedItems(), (std::vector<int>{300})); // r601
-    EXPECT_EQ(list.indexAt(QPoint(0, 0)).row(), 200); // r401 was at the top, r400 went
+    EXPECT_EQ(list.indexAt(QPoint(0, 0)).row(), 200);         // r401 was at the top, r400 went
 }
 
 TEST_F(ListFixture, RowsAppendedInAnUpdateReachTheViewOnce)

@@ -33,7 +33,7 @@ TEST(MainDialogLayout, ControlsStandWhereTheTemplatePutsThem)
 TEST(MainDialogLayout, ThreeColumnsOf174Pixels)
 {
     CExDlg dlg;
-    auto* list = static_cast<ListCtrl*>(dlg.GetDlgItem(IDC_FILE_LIST));
+    auto* list = dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
     const char* titles[] = {"File Name", "Format", "Original Name"};
     ASSERT_EQ(list->model()->columnCount(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -45,7 +45,7 @@ TEST(MainDialogLayout, ThreeColumnsOf174Pixels)
 TEST(MainDialogLayout, TabWalksTheTemplateOrder)
 {
     CExDlg dlg;
-    const int order[] = {IDC_FILE_LIST, IDC_ADD,    IDC_REMOVE, IDC_CLEAR,       IDC_MOVE_UP, IDC_MOVE_DOWN,
+    const int order[] = {IDC_FILE_LIST, IDC_ADD,         IDC_REMOVE, IDC_CLEAR,       IDC_MOVE_UP, IDC_MOVE_DOWN,
                          IDC_FORMAT,    IDC_FORMAT_HELP, IDC_RENAME, IDCANCEL_BUTTON, IDC_RESTORE};
     QWidget* w = dlg.GetDlgItem(order[0]);
     for (std::size_t i = 1; i < std::size(order); ++i) {
@@ -64,13 +64,15 @@ TEST(MainDialogLayout, ControlsFollowTheirAnchors)
     dlg.OnSize(SIZE_RESTORED, w + 100, h + 50);
     const auto after = geometries(dlg);
 
-    struct Expect { int nID, dx, dy, dw, dh; };
+    struct Expect {
+        int nID, dx, dy, dw, dh;
+    };
     const Expect cases[] = {
-        {IDC_FILE_LIST, 0, 0, 100, 50},  {IDC_FILES_GROUP, 0, 0, 100, 50}, {IDC_ADD, 100, 0, 0, 0},
-        {IDC_REMOVE, 100, 0, 0, 0},      {IDC_CLEAR, 100, 0, 0, 0},        {IDC_MOVE_UP, 100, 0, 0, 0},
-        {IDC_MOVE_DOWN, 100, 0, 0, 0},   {IDC_FORMAT_LABEL, 0, 50, 0, 0},  {IDC_FORMAT, 0, 50, 100, 0},
-        {IDC_FORMAT_HELP, 100, 50, 0, 0}, {IDC_STATUS, 0, 50, 100, 0},     {IDC_RENAME, 100, 50, 0, 0},
-        {IDC_RESTORE, 100, 50, 0, 0},    {IDCANCEL_BUTTON, 100, 50, 0, 0},
+        {IDC_FILE_LIST, 0, 0, 100, 50},   {IDC_FILES_GROUP, 0, 0, 100, 50}, {IDC_ADD, 100, 0, 0, 0},
+        {IDC_REMOVE, 100, 0, 0, 0},       {IDC_CLEAR, 100, 0, 0, 0},        {IDC_MOVE_UP, 100, 0, 0, 0},
+        {IDC_MOVE_DOWN, 100, 0, 0, 0},    {IDC_FORMAT_LABEL, 0, 50, 0, 0},  {IDC_FORMAT, 0, 50, 100, 0},
+        {IDC_FORMAT_HELP, 100, 50, 0, 0}, {IDC_STATUS, 0, 50, 100, 0},      {IDC_RENAME, 100, 50, 0, 0},
+        {IDC_RESTORE, 100, 50, 0, 0},     {IDCANCEL_BUTTON, 100, 50, 0, 0},
     };
     for (const Expect& e : cases) {
         const QRect& b = before.at(e.nID);

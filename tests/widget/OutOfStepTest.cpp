@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -35,14 +35,14 @@ std::vector<QString> MessagesDuring(const std::function<void()>& action)
 
 QAbstractButton* Button(CExDlg& dlg, int id)
 {
-    return static_cast<QAbstractButton*>(dlg.GetDlgItem(id));
+    return dlg.DlgItem<QAbstractButton>(id);
 }
 } // namespace
 
 TEST(OutOfStep, RemoveReportsARowWithoutRecord)
 {
     CExDlg dlg;
-    auto* list = static_cast<ListCtrl*>(dlg.GetDlgItem(IDC_FILE_LIST));
+    auto* list = dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
     dlg.OnDropFiles({"/nonexistent/a.txt", "/nonexistent/b.txt"});
     list->setItemData(0, 999);
     list->setItemSelected(0, true);
@@ -65,8 +65,8 @@ TEST(OutOfStep, PreviewStopsAtTheRowAndKeepsTheStatus)
         close(open((dir + name).c_str(), O_CREAT | O_WRONLY, 0644));
 
     CExDlg dlg;
-    auto* list = static_cast<ListCtrl*>(dlg.GetDlgItem(IDC_FILE_LIST));
-    auto* format = static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_FORMAT));
+    auto* list = dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
+    auto* format = dlg.DlgItem<QLineEdit>(IDC_FORMAT);
     dlg.OnDropFiles({dir + "/a.txt", dir + "/b.txt", dir + "/c.txt"});
     format->setText(QStringLiteral("x%counter"));
     list->setItemData(1, 999);

@@ -1,10 +1,10 @@
 // A walk whose calls fail lists fewer files, never a folder: a folder taken for a file
 // would be renamed with everything beneath it, files that were never listed.
+#include "../unit/TempDir.h"
 #include "FaultInjection.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
 #include "platform/ListCtrl.h"
-#include "../unit/TempDir.h"
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -27,7 +27,7 @@ TEST(WalkFaults, FailedCallsNeverListAFolder)
             faults.Inject(call, EIO, skip);
             CExDlg dlg;
             dlg.OnDropFiles({dir / "top"});
-            const auto* list = static_cast<ListCtrl*>(dlg.GetDlgItem(IDC_FILE_LIST));
+            const auto* list = dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
             // The link is a file of its own when where it leads cannot be seen.
             for (int row = 0; row < list->itemCount(); ++row) {
                 const std::string name = list->itemText(row, 0);
