@@ -1,12 +1,11 @@
 #pragma once
-#include "core/DirectoryReader.h"
 #include "core/FileTable.h"
+#include "core/FolderWalk.h"
 #include "dialog/CONTROL.h"
 #include "platform/DialogTemplate.h"
 #include <QDialog>
 #include <QIcon>
 #include <QPoint>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,10 +74,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // Folders one drop has walked, so links that lead back up the tree end the walk.
-    using FolderSet = std::set<std::pair<dev_t, ino_t>>;
-    void AddPath(std::string path, FolderSet& walked, EntryKind kind = EntryKind::Unknown);
-    void AddDirectory(std::string path, FolderSet& walked);
+    void AddPath(std::string path, FolderWalk& walk);
     void GetSelectedItems(std::vector<int>& items) const;
     void RemoveItem(int nItem);
     void SwapItems(int nItem1, int nItem2);

@@ -28,41 +28,17 @@ void CExDlg::dropEvent(QDropEvent* event)
 void CExDlg::OnDropFiles(const std::vector<std::string>& paths)
 {
     const ListCtrl::Update update(*m_List);
-    FolderSet walked;
+    FolderWalk walk([this](std::string file) { AddFile(std::move(file)); });
     for (const std::string& path : paths)
-        AddPath(path, walked);
+        AddPath(path, walk);
     OnChangeFormat();
 }
 
-// Adds the file at path, or every file beneath it when it is a folder (links to
-// folders included). A path that cannot be looked at is taken for a file, unless it is
-// known to be a folder.
-void CExDlg::AddPath(std::string path, FolderSet& walked, EntryKind kind)
+// Adds the file at path, or every file beneath it when it is a folder; the walk of one
+// drop enters each folder once.
+void CExDlg::AddPath(std::string path, FolderWalk& walk)
 {
-    if (kind == EntryKind::File) {
-        AddFile(std::move(path));
-        return;
-    }
-    FolderIdentity id{};
-    if (!StatDirectory(path, id)) {
-        // A folder whose stat failed is left out: listed as a file, a rename would move
-        // it with every file beneath it.
-        if (kind != EntryKind::Directory && !IsFolderEntry(path))
-            AddFile(std::move(path));
-        return;
-    }
-    if (walked.insert({id.dev, id.ino}).second)
-        AddDirectory(std::move(path), walked);
-}
-
-// Hands every entry of the folder to AddPath, in the order the directory read gives
-// them, so each sub-folder is walked where its entry comes.
-void CExDlg::AddDirectory(std::string path, FolderSet& walked)
-{
-    if (path.empty() || path.back() != '/')
-        path += '/';
-    for (DirectoryEntry& entry : ReadDirectory(path))
-        AddPath(path + entry.name, walked, entry.kind);
+    walk.Walk(std::move(path));
 }
 
 void CExDlg::OnAdd()
