@@ -1,13 +1,17 @@
 #pragma once
+#include "core/Folder.h"
 #include <string>
 
 // One listed file. Every string is a byte string: names that are not valid UTF-8
 // are kept exactly as the file system gave them.
 struct FILESTRUCT {
-    std::string strDir;      // directory part, ending with its separator; may be empty
+    FolderRef strDir;        // the folder: its path, ending with "/" (may be empty), and identity
     std::string strName;     // current base name (file name without its last dot and extension)
     std::string strExt;      // extension without the dot; may be empty
     std::string strNewName;  // new base name built from the format
     std::string strOrigName; // base name when the file was added
     int nID = 0;             // unique among the listed records, 1 or more
+    // The name on disk ends in a dot ("data."): shown as every name is, and kept on disk.
+    // Without it an empty extension means a name without any dot ("README").
+    bool bTrailingDot = false;
 };

@@ -6,8 +6,12 @@
 // when the extension is empty ("README.").
 std::string DottedName(const std::string& base, const std::string& ext);
 
-// Returns the on-disk path of the record's file under the given base name. Unlike the
-// dotted name it carries no dot when the extension is empty: Linux keeps a trailing dot,
-// so "dir/README." would name another file. A path whose name and extension are both
-// empty names the record's own directory (without its trailing separator).
+// Returns the record's file name on disk under the given base name: the extension after
+// a dot, or for an empty extension the trailing dot the file had ("data.") or none at
+// all ("README"; Linux keeps a trailing dot, so "README." would name another file).
+std::string DiskName(const FILESTRUCT& rec, const std::string& base);
+
+// Returns the on-disk path of the record's file under the given base name: its folder,
+// then DiskName. A path whose name and extension are both empty names the record's own
+// folder (without its trailing separator), so a rename onto it finds it taken.
 std::string FullPath(const FILESTRUCT& rec, const std::string& base);

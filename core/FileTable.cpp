@@ -1,4 +1,5 @@
 #include "core/FileTable.h"
+#include "core/FileRecord.h"
 #include "core/HashParts.h"
 
 int FileTable::indexOfId(int id) const
@@ -15,11 +16,12 @@ int FileTable::nextId() const
     return m_ids.firstFreeFrom(static_cast<int>(size()) + 1);
 }
 
-bool FileTable::containsPath(const FILESTRUCT& rec) const
+bool FileTable::containsEntry(const FILESTRUCT& rec) const
 {
-    return m_idsByPath.any(pathHash(rec), [&](int id) {
+    const std::string name = DiskName(rec, rec.strName);
+    return m_idsByEntry.any(entryHash(rec), [&](int id) {
         const FILESTRUCT& other = m_records[static_cast<std::size_t>(indexOfId(id))];
-        return other.strDir == rec.strDir && other.strName == rec.strName && other.strExt == rec.strExt;
+        return other.strDir == rec.strDir && DiskName(other, other.strName) == name;
     });
 }
 
@@ -31,21 +33,21 @@ void FileTable::append(FILESTRUCT rec)
         m_indexOfId.resize(slot + 1, -1);
     m_indexOfId[slot] = static_cast<int>(m_records.size());
     m_ids.hold(id);
-    m_idsByPath.insert(pathHash(rec), id);
+    m_idsByEntry.insert(entryHash(rec), id);
     m_records.push_back(std::move(rec));
 }
 
 void FileTable::setName(std::size_t i, std::string name)
 {
-    unindexPath(i);
+    unindexEntry(i);
     FILESTRUCT& rec = m_records[i];
     rec.strName = std::move(name);
-    m_idsByPath.insert(pathHash(rec), rec.nID);
+    m_idsByEntry.insert(entryHash(rec), rec.nID);
 }
 
 void FileTable::removeAt(std::size_t i)
 {
-    unindexPath(i);
+    unindexEntry(i);
     const int id = m_records[i].nID;
     m_ids.release(id);
     m_indexOfId[static_cast<std::size_t>(id)] = -1;
@@ -71,15 +73,17 @@ void FileTable::clear()
     m_gaps = 0;
     m_indexOfId = {};
     m_ids.clear();
-    m_idsByPath.clear();
+    m_idsByEntry.clear();
 }
 
-std::uint64_t FileTable::pathHash(const FILESTRUCT& rec)
+std::uint64_t FileTable::entryHash(const FILESTRUCT& rec)
 {
-    return HashParts({rec.strDir, rec.strName, rec.strExt});
+    const std::uint64_t folder = rec.strDir.hash();
+    return HashParts(
+        {std::string_view(reinterpret_cast<const char*>(&folder), sizeof folder), DiskName(rec, rec.strName)});
 }
 
-void FileTable::unindexPath(std::size_t i)
+void FileTable::unindexEntry(std::size_t i)
 {
-    m_idsByPath.erase(pathHash(m_records[i]), m_records[i].nID);
+    m_idsByEntry.erase(entryHash(m_records[i]), m_records[i].nID);
 }

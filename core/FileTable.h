@@ -8,9 +8,10 @@
 
 // The file records in the order in which they were added, with the indexes that keep
 // every lookup the dialog makes O(1) on average: id to record index, the ids in use,
-// and the records by directory, name and extension (the duplicate test).
+// and the records by directory entry, that is folder and name on disk (the duplicate
+// test).
 //
-// strName is part of the duplicate key, so it may only be changed through setName();
+// strName is part of the entry, so it may only be changed through setName();
 // every other field of a record may be written in place through operator[].
 //
 // Removing a record leaves a gap, so that removing many records one by one costs no
@@ -29,8 +30,9 @@ public:
     int indexOfId(int id) const;
     // Smallest id, size() + 1 or greater, that no record holds: the id of the next record.
     int nextId() const;
-    // True when a record has the same strDir, strName and strExt (byte for byte).
-    bool containsPath(const FILESTRUCT& rec) const;
+    // True when a record names the same directory entry: the same folder (see FolderRef)
+    // and the same name on disk, byte for byte. Two hard links are two entries.
+    bool containsEntry(const FILESTRUCT& rec) const;
 
     // Appends a record whose nID is already chosen and unique.
     void append(FILESTRUCT rec);
@@ -40,12 +42,12 @@ public:
     void clear();
 
 private:
-    static std::uint64_t pathHash(const FILESTRUCT& rec);
-    void unindexPath(std::size_t i);
+    static std::uint64_t entryHash(const FILESTRUCT& rec);
+    void unindexEntry(std::size_t i);
 
     std::vector<FILESTRUCT> m_records; // a gap is a record with nID 0
     std::size_t m_gaps = 0;
     std::vector<int> m_indexOfId; // by id; -1 where no record holds it
     IdAllocator m_ids;
-    PathIndex m_idsByPath;
+    PathIndex m_idsByEntry;
 };

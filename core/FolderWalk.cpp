@@ -1,31 +1,51 @@
 #include "core/FolderWalk.h"
+#include "core/SplitPath.h"
 
 FolderWalk::FolderWalk(FileFound fileFound) : m_fileFound(std::move(fileFound)) {}
 
-void FolderWalk::Walk(std::string path, EntryKind kind)
+void FolderWalk::Walk(std::string path)
 {
-    if (kind == EntryKind::File) {
-        m_fileFound(std::move(path));
+    FolderIdentity id{};
+    if (StatDirectory(path, id)) {
+        WalkFolder(std::move(path), id);
+        return;
+    }
+    // A folder whose stat failed is left out: listed as a file, a rename would move it
+    // with every file beneath it.
+    if (IsFolderEntry(path))
+        return;
+    std::string dir, name, ext;
+    SplitPath(path, dir, name, ext);
+    m_fileFound(std::move(path), FolderRef::LookUp(std::move(dir)));
+}
+
+void FolderWalk::WalkFolder(std::string path, const FolderIdentity& id)
+{
+    if (!m_walked.insert({id.dev, id.ino}).second)
+        return;
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    const FolderRef folder(std::move(path), id);
+    for (const DirectoryEntry& entry : ReadDirectory(folder.path()))
+        WalkEntry(folder, entry);
+}
+
+// Only a real folder is entered. An entry whose kind the directory read does not give
+// (links, and every entry on file systems without d_type) is looked at without following
+// it; one that cannot be looked at is listed, since the rename looks again before it acts.
+void FolderWalk::WalkEntry(const FolderRef& folder, const DirectoryEntry& entry)
+{
+    std::string path = folder.path() + entry.name;
+    if (entry.kind == EntryKind::File) {
+        m_fileFound(std::move(path), folder);
+        return;
+    }
+    if (entry.kind == EntryKind::Unknown && !IsFolderEntry(path)) {
+        m_fileFound(std::move(path), folder);
         return;
     }
     FolderIdentity id{};
-    if (!StatDirectory(path, id)) {
-        // A folder whose stat failed is left out: listed as a file, a rename would move
-        // it with every file beneath it.
-        if (kind != EntryKind::Directory && !IsFolderEntry(path))
-            m_fileFound(std::move(path));
-        return;
-    }
-    if (m_walked.insert({id.dev, id.ino}).second)
-        WalkFolder(std::move(path));
-}
-
-// Every entry in the order the directory read gives them, so each sub-folder is walked
-// where its entry comes.
-void FolderWalk::WalkFolder(std::string path)
-{
-    if (path.empty() || path.back() != '/')
-        path += '/';
-    for (DirectoryEntry& entry : ReadDirectory(path))
-        Walk(path + entry.name, entry.kind);
+    // A folder whose stat failed is left out, as above.
+    if (StatDirectory(path, id))
+        WalkFolder(std::move(path), id);
 }

@@ -17,7 +17,8 @@ bool HasStringToken(const std::string& name)
 
 std::uint64_t NewPathHash(const FILESTRUCT& r)
 {
-    return HashParts({r.strNewName, r.strDir, r.strExt});
+    const std::uint64_t folder = r.strDir.hash();
+    return HashParts({r.strNewName, std::string_view(reinterpret_cast<const char*>(&folder), sizeof folder), r.strExt});
 }
 
 } // namespace

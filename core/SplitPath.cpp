@@ -2,9 +2,8 @@
 
 void SplitPath(std::string path, std::string& strDir, std::string& strName, std::string& strExt)
 {
-    // Both separators end the directory part: the path may have come from a drop whose
-    // sender wrote "\" and the record must split the same way wherever it came from.
-    const std::size_t sep = path.find_last_of("/\\");
+    // Only "/" separates folders here; "\" is an ordinary character of a name.
+    const std::size_t sep = path.rfind('/');
     const std::size_t nameStart = sep == std::string::npos ? 0 : sep + 1;
     strDir.assign(path, 0, nameStart);
     path.erase(0, nameStart);

@@ -85,9 +85,14 @@ std::vector<std::string> LocalPathsFromUriList(std::string_view data)
             line.remove_suffix(1);
         if (line.empty() || line.front() == '#')
             continue;
-        const std::string_view path = LocalPathPart(line);
-        if (!path.empty())
-            paths.push_back(PercentDecode(path));
+        const std::string_view encoded = LocalPathPart(line);
+        if (encoded.empty())
+            continue;
+        // A NUL ends the path for every call that takes it, so the item would name
+        // another file than the one dropped ("d/a%00.txt" is "d/a").
+        std::string path = PercentDecode(encoded);
+        if (path.find('\0') == std::string::npos)
+            paths.push_back(std::move(path));
     }
     return paths;
 }

@@ -57,6 +57,7 @@ public:
 
     // The file records and their rows.
     void AddFile(std::string path);
+    void AddFile(std::string path, const FolderRef& folder);
     int FindFileIndex(int nItem) const;
     void UpdateItemName(int nItem);
     // The records, read-only: tests compare them with the rows and the disk.

@@ -28,7 +28,7 @@ void CExDlg::dropEvent(QDropEvent* event)
 void CExDlg::OnDropFiles(const std::vector<std::string>& paths)
 {
     const ListCtrl::Update update(*m_List);
-    FolderWalk walk([this](std::string file) { AddFile(std::move(file)); });
+    FolderWalk walk([this](std::string file, const FolderRef& folder) { AddFile(std::move(file), folder); });
     for (const std::string& path : paths)
         AddPath(path, walk);
     OnChangeFormat();

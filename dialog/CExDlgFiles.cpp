@@ -3,15 +3,26 @@
 #include "dialog/CExDlg.h"
 #include "platform/ListCtrl.h"
 
-// Lists the file at path, unless the same directory, name and extension are listed
-// already. Leaves the Format column for the caller's next preview.
+// Lists the file at path, unless its directory entry is listed already. Leaves the
+// Format column for the caller's next preview.
 void CExDlg::AddFile(std::string path)
 {
+    std::string dir, name, ext;
+    SplitPath(path, dir, name, ext);
+    AddFile(std::move(path), FolderRef::LookUp(std::move(dir)));
+}
+
+// The same, for a file whose folder the caller has looked at already.
+void CExDlg::AddFile(std::string path, const FolderRef& folder)
+{
     FILESTRUCT rec;
-    SplitPath(std::move(path), rec.strDir, rec.strName, rec.strExt);
+    std::string dir;
+    rec.bTrailingDot = !path.empty() && path.back() == '.';
+    SplitPath(std::move(path), dir, rec.strName, rec.strExt);
+    rec.strDir = folder;
     rec.strOrigName = rec.strName;
     rec.nID = m_Files.nextId();
-    if (m_Files.containsPath(rec))
+    if (m_Files.containsEntry(rec))
         return;
 
     const int r = m_List->itemCount();

@@ -11,11 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string dir, name, ext = untouched;
     SplitPath(path, dir, name, ext);
 
-    FUZZ_CHECK(dir.empty() || dir.back() == '/' || dir.back() == '\\');
-    FUZZ_CHECK(name.find_first_of("/\\") == std::string::npos);
+    // Only "/" separates folders; a backslash belongs to the name.
+    FUZZ_CHECK(dir.empty() || dir.back() == '/');
+    FUZZ_CHECK(name.find('/') == std::string::npos);
     const bool hasDot = path.substr(dir.size()).find('.') != std::string::npos;
     if (hasDot) {
-        FUZZ_CHECK(ext.find_first_of("./\\") == std::string::npos);
+        FUZZ_CHECK(ext.find_first_of("./") == std::string::npos);
         FUZZ_CHECK(dir + name + "." + ext == path);
     } else {
         FUZZ_CHECK(ext == untouched);

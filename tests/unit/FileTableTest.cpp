@@ -28,7 +28,7 @@ std::string Numbered(const char* prefix, int i, const char* suffix = "")
 bool Add(FileTable& t, const std::string& dir, const std::string& name, const std::string& ext)
 {
     FILESTRUCT r = Record(t.nextId(), dir, name, ext);
-    if (t.containsPath(r))
+    if (t.containsEntry(r))
         return false;
     t.append(std::move(r));
     return true;
@@ -70,7 +70,7 @@ TEST(FileTable, IdsAfterRemovalAndClear)
     EXPECT_TRUE(t.empty());
     EXPECT_EQ(t.nextId(), 1);
     EXPECT_EQ(t.indexOfId(1), -1);
-    EXPECT_FALSE(t.containsPath(Record(9, "/d/", "f0", "x")));
+    EXPECT_FALSE(t.containsEntry(Record(9, "/d/", "f0", "x")));
 }
 
 TEST(FileTable, IndexOfIdFollowsRemovals)
@@ -91,11 +91,11 @@ TEST(FileTable, IndexOfIdFollowsRemovals)
     }
     for (int gone : {0, 1, 3, 7, 1000, -1})
         EXPECT_EQ(t.indexOfId(gone), -1) << gone;
-    EXPECT_FALSE(t.containsPath(Record(0, "/d/", "f0", "")));
-    EXPECT_TRUE(t.containsPath(Record(0, "/d/", "f1", "")));
+    EXPECT_FALSE(t.containsEntry(Record(0, "/d/", "f0", "")));
+    EXPECT_TRUE(t.containsEntry(Record(0, "/d/", "f1", "")));
 }
 
-TEST(FileTable, DuplicateNeedsAllThreePartsEqualByteForByte)
+TEST(FileTable, DuplicateIsTheSameFolderAndNameOnDisk)
 {
     FileTable t;
     ASSERT_TRUE(Add(t, "/Dir/", "A", "txt"));
@@ -103,15 +103,44 @@ TEST(FileTable, DuplicateNeedsAllThreePartsEqualByteForByte)
         std::string dir, name, ext;
         bool duplicate;
     };
+    // Folders known by path alone compare by path; the name on disk byte for byte.
     const std::vector<Case> cases = {
-        {"/Dir/", "A", "txt", true},   {"/dir/", "a", "txt", false}, {"/Dir/", "a", "txt", false},
-        {"/Dir/", "A", "TXT", false},  {"/Dir/", "A", "", false},    {"/Dir\\", "A", "txt", false},
-        {"/Dir/", "A.txt", "", false}, {"/Dir/A", "", "txt", false},
+        {"/Dir/", "A", "txt", true},  {"/dir/", "a", "txt", false}, {"/Dir/", "a", "txt", false},
+        {"/Dir/", "A", "TXT", false}, {"/Dir/", "A", "", false},    {"/Dir\\", "A", "txt", false},
+        {"/Dir/", "A.txt", "", true}, {"/Dir/A", "", "txt", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dir + "|" + c.name + "|" + c.ext);
-        EXPECT_EQ(t.containsPath(Record(0, c.dir, c.name, c.ext)), c.duplicate);
+        EXPECT_EQ(t.containsEntry(Record(0, c.dir, c.name, c.ext)), c.duplicate);
     }
+}
+
+TEST(FileTable, OneFolderUnderTwoSpellingsHoldsTheSameEntries)
+{
+    const FolderIdentity d{7, 42};
+    FileTable t;
+    FILESTRUCT listed = Record(t.nextId(), "", "a", "txt");
+    listed.strDir = FolderRef("/home/u/d/", d);
+    t.append(listed);
+
+    const auto entry = [](FolderRef folder, std::string name, std::string ext, bool trailingDot) {
+        FILESTRUCT r = Record(0, "", std::move(name), std::move(ext));
+        r.strDir = std::move(folder);
+        r.bTrailingDot = trailingDot;
+        return r;
+    };
+    EXPECT_TRUE(t.containsEntry(entry(FolderRef("/home/u/link/", d), "a", "txt", false)));
+    EXPECT_TRUE(t.containsEntry(entry(FolderRef("/home/u/d/./", d), "a", "txt", false)));
+    EXPECT_FALSE(t.containsEntry(entry(FolderRef("/home/u/d/", FolderIdentity{7, 43}), "a", "txt", false)));
+    // The same path without an identity is another folder: it could not be looked at.
+    EXPECT_FALSE(t.containsEntry(entry(FolderRef("/home/u/d/"), "a", "txt", false)));
+
+    // "README" and "README." are two names on disk.
+    FILESTRUCT readme = entry(FolderRef("/home/u/d/", d), "README", "", false);
+    readme.nID = t.nextId();
+    t.append(readme);
+    EXPECT_TRUE(t.containsEntry(entry(FolderRef("/x/", d), "README", "", false)));
+    EXPECT_FALSE(t.containsEntry(entry(FolderRef("/x/", d), "README", "", true)));
 }
 
 TEST(FileTable, RenamedRecordIsComparedUnderItsCurrentName)
@@ -127,10 +156,10 @@ TEST(FileTable, RenamedRecordIsComparedUnderItsCurrentName)
     t.setName(1, "x");
     t.setName(1, "other");
     t.removeAt(1);
-    EXPECT_FALSE(t.containsPath(Record(0, "/d/", "other", "jpg")));
-    EXPECT_FALSE(t.containsPath(Record(0, "/d/", "x", "jpg")));
-    EXPECT_TRUE(t.containsPath(Record(0, "/d/", "new", "jpg")));
-    EXPECT_TRUE(t.containsPath(Record(0, "/d/", "old", "jpg")));
+    EXPECT_FALSE(t.containsEntry(Record(0, "/d/", "other", "jpg")));
+    EXPECT_FALSE(t.containsEntry(Record(0, "/d/", "x", "jpg")));
+    EXPECT_TRUE(t.containsEntry(Record(0, "/d/", "new", "jpg")));
+    EXPECT_TRUE(t.containsEntry(Record(0, "/d/", "old", "jpg")));
 }
 
 TEST(FileTable, ManyRecordsKeepUniqueIdsAndFindEachOther)

@@ -15,7 +15,12 @@ namespace {
 std::vector<std::string> Walked(const TempDir& dir, const std::vector<std::string>& paths)
 {
     std::vector<std::string> found;
-    FolderWalk walk([&](std::string path) { found.push_back(path.substr(dir.path().size() + 1)); });
+    FolderWalk walk([&](std::string path, const FolderRef& folder) {
+        // The folder handed over is the one the path names.
+        EXPECT_EQ(path.rfind(folder.path(), 0), 0u) << path;
+        EXPECT_EQ(path.find('/', folder.size()), std::string::npos) << path;
+        found.push_back(path.substr(dir.path().size() + 1));
+    });
     for (const std::string& path : paths)
         walk.Walk(dir / path);
     return found;
@@ -56,25 +61,42 @@ protected:
     TempDir m_dir;
 };
 
-TEST_F(FolderWalkTest, AFolderGivesEveryFileBeneathItOnce)
+TEST_F(FolderWalkTest, AFolderGivesEveryFileBeneathItAndItsLinksAsEntries)
 {
-    // The link back up the tree leads to a folder this walk has entered: it ends there.
+    // A link inside the folder is an entry of its own, never followed: a drop never
+    // reaches outside what was dropped.
     EXPECT_EQ(Sorted(Walked(m_dir, {"top"})),
-              (std::vector<std::string>{"top/.hidden", "top/a.txt", "top/dangling", "top/sub/b.txt"}));
+              (std::vector<std::string>{"top/.hidden", "top/a.txt", "top/dangling", "top/sub/b.txt", "top/sub/up"}));
 }
 
 TEST_F(FolderWalkTest, PathsThatAreNoFolderAreFilesInTheOrderGiven)
 {
-    EXPECT_EQ(Walked(m_dir, {"top/sub/b.txt", "missing.txt", "top/a.txt"}),
-              (std::vector<std::string>{"top/sub/b.txt", "missing.txt", "top/a.txt"}));
+    EXPECT_EQ(Walked(m_dir, {"top/sub/b.txt", "missing.txt", "top/dangling", "top/a.txt"}),
+              (std::vector<std::string>{"top/sub/b.txt", "missing.txt", "top/dangling", "top/a.txt"}));
 }
 
-TEST_F(FolderWalkTest, OneWalkEntersAFolderOnceWhicheverPathLeadsThere)
+TEST_F(FolderWalkTest, ALinkGivenDirectlyIsFollowedAndAFolderEnteredOnce)
 {
-    // The link leads to "top", which the second path names again.
+    // "up" leads to "top", which the second path names again.
     EXPECT_EQ(Sorted(Walked(m_dir, {"top/sub/up", "top"})),
               (std::vector<std::string>{"top/sub/up/.hidden", "top/sub/up/a.txt", "top/sub/up/dangling",
-                                        "top/sub/up/sub/b.txt"}));
+                                        "top/sub/up/sub/b.txt", "top/sub/up/sub/up"}));
+}
+
+TEST_F(FolderWalkTest, FilesOfAFolderShareItsIdentity)
+{
+    std::vector<FolderRef> folders;
+    FolderWalk walk([&](std::string, const FolderRef& folder) { folders.push_back(folder); });
+    walk.Walk(m_dir / "top/sub");
+    walk.Walk(m_dir / "top/a.txt");
+    FolderIdentity top{}, sub{};
+    ASSERT_TRUE(StatDirectory(m_dir / "top", top));
+    ASSERT_TRUE(StatDirectory(m_dir / "top/sub", sub));
+    ASSERT_EQ(folders.size(), 3u);
+    EXPECT_EQ(folders[0].identity(), std::optional<FolderIdentity>(sub));
+    EXPECT_EQ(folders[1].identity(), std::optional<FolderIdentity>(sub));
+    EXPECT_EQ(folders[2].identity(), std::optional<FolderIdentity>(top));
+    EXPECT_EQ(folders[2].path(), m_dir / "top/");
 }
 
 TEST_F(FolderWalkTest, ASubFolderIsWalkedWhereItsEntryComes)
@@ -83,10 +105,12 @@ TEST_F(FolderWalkTest, ASubFolderIsWalkedWhereItsEntryComes)
     std::vector<DirectoryEntry> entries = ReadDirectory(m_dir / "top");
     std::vector<std::string> expected;
     for (const DirectoryEntry& e : entries) {
-        if (e.name == "sub")
-            expected.push_back("top/sub/b.txt");
-        else if (e.name != "empty")
+        if (e.name == "sub") {
+            for (const DirectoryEntry& inner : ReadDirectory(m_dir / "top/sub"))
+                expected.push_back("top/sub/" + inner.name);
+        } else if (e.name != "empty") {
             expected.push_back("top/" + e.name);
+        }
     }
     EXPECT_EQ(found, expected);
 }
@@ -113,8 +137,7 @@ TEST_F(FolderWalkTest, FailedCallsNeverReportAFolder)
             const std::vector<std::string> found = Walked(m_dir, {"top"});
             EXPECT_EQ(faults.Fired(), 1);
             for (const std::string& file : found) {
-                // A link is a file of its own when where it leads cannot be seen; a file
-                // may be reached through the link instead of its folder, but only once.
+                // A link is always an entry of its own; each file is reported once.
                 EXPECT_TRUE(IsLink(m_dir / file) || IsFile(m_dir / file)) << file;
                 EXPECT_EQ(std::count(found.begin(), found.end(), file), 1) << file;
             }

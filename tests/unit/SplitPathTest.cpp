@@ -12,17 +12,19 @@ struct SplitCase {
 TEST(SplitPath, SplitsAtLastSeparatorAndLastDot)
 {
     const std::vector<SplitCase> cases = {
-        {"C:\\dir\\x.txt", "C:\\dir\\", "x", "txt", "x.txt"},
-        {"C:/dir/x.txt", "C:/dir/", "x", "txt", "x.txt"},
-        {"C:\\dir/sub\\x.txt", "C:\\dir/sub\\", "x", "txt", "x.txt"},
-        {"C:\\dir\\a.b.c", "C:\\dir\\", "a.b", "c", "a.b.c"},
-        {"C:\\dir\\.hidden", "C:\\dir\\", "", "hidden", ".hidden"},
-        {"C:\\dir\\noext", "C:\\dir\\", "noext", "", "noext."},
-        {"C:\\dir\\file.", "C:\\dir\\", "file", "", "file."},
-        {"C:\\dir.d\\noext", "C:\\dir.d\\", "noext", "", "noext."},
+        {"/dir/x.txt", "/dir/", "x", "txt", "x.txt"},
+        {"/dir/a.b.c", "/dir/", "a.b", "c", "a.b.c"},
+        {"/dir/.hidden", "/dir/", "", "hidden", ".hidden"},
+        {"/dir/noext", "/dir/", "noext", "", "noext."},
+        {"/dir/file.", "/dir/", "file", "", "file."},
+        {"/dir/....", "/dir/", "...", "", "...."},
+        {"/dir.d/noext", "/dir.d/", "noext", "", "noext."},
         {"x.txt", "", "x", "txt", "x.txt"},
-        {"C:\\dir\\", "C:\\dir\\", "", "", "."},
-        {"/home/u/a\\b.tar.gz", "/home/u/a\\", "b.tar", "gz", "b.tar.gz"},
+        {"/dir/", "/dir/", "", "", "."},
+        // Only "/" separates folders: "\" is part of a name.
+        {"C:\\dir\\x.txt", "", "C:\\dir\\x", "txt", "C:\\dir\\x.txt"},
+        {"/d/a\\b.txt", "/d/", "a\\b", "txt", "a\\b.txt"},
+        {"/home/u/a\\b.tar.gz", "/home/u/", "a\\b.tar", "gz", "a\\b.tar.gz"},
         {"/d/\xff\xfe.\x80\x01", "/d/", "\xff\xfe", std::string("\x80\x01"), "\xff\xfe.\x80\x01"},
         {"", "", "", "", "."},
     };

@@ -26,6 +26,7 @@ TEST(LocalPathsFromUriList, ParsesLinesOfFileUris)
         {"invalid escapes kept", "file:///%zz%4%g1%\r\nfile:///x%2\r\n", {"/%zz%4%g1%", "/x%2"}},
         {"raw bytes kept", "file:///\xff\xfe%80\r\n", {"/\xff\xfe\x80"}},
         {"lone CR is part of the line", "file:///a\rb\n", {"/a\rb"}},
+        {"a NUL byte skips the item", "file:///d/a%00.txt\r\nfile:///d/b%00\r\nfile:///d/ok\r\n", {"/d/ok"}},
         {"empty", "", {}},
     };
     for (const Case& c : cases) {

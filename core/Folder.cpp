@@ -1,0 +1,33 @@
+#include "core/Folder.h"
+#include "core/HashParts.h"
+
+FolderRef::FolderRef(std::string path, std::optional<FolderIdentity> identity)
+    : m_folder(std::make_shared<const Folder>(Folder{std::move(path), identity}))
+{
+}
+
+FolderRef FolderRef::LookUp(std::string path)
+{
+    FolderIdentity id{};
+    // "" is the current folder; "/" is the root, which stat() needs as it stands.
+    const bool known = StatDirectory(path.empty() ? "." : path, id);
+    return FolderRef(std::move(path), known ? std::optional<FolderIdentity>(id) : std::nullopt);
+}
+
+bool FolderRef::operator==(const FolderRef& other) const
+{
+    if (m_folder == other.m_folder)
+        return true;
+    if (identity().has_value() != other.identity().has_value())
+        return false;
+    return identity() ? *identity() == *other.identity() : path() == other.path();
+}
+
+std::uint64_t FolderRef::hash() const
+{
+    if (!identity())
+        return HashParts({path()});
+    const FolderIdentity& id = *identity();
+    return HashParts({std::string_view(reinterpret_cast<const char*>(&id.dev), sizeof id.dev),
+                      std::string_view(reinterpret_cast<const char*>(&id.ino), sizeof id.ino)});
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "core/DirectoryReader.h"
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+// The folder that holds a listed file, shared by every file found in it: its path as the
+// file's path spelt it (ending with "/", or empty for the current folder) and, when it
+// could be looked at, its device and inode. Two spellings of one folder ("d/", "d/./",
+// a link to d) have one identity, so they hold the same directory entries.
+class FolderRef {
+public:
+    FolderRef() : FolderRef(std::string()) {}
+    // A folder known by its path alone.
+    FolderRef(std::string path, std::optional<FolderIdentity> identity = std::nullopt);
+    FolderRef(const char* path) : FolderRef(std::string(path)) {}
+
+    // The folder that path names, with its identity when stat() can see it.
+    static FolderRef LookUp(std::string path);
+
+    const std::string& path() const { return m_folder->path; }
+    const std::optional<FolderIdentity>& identity() const { return m_folder->identity; }
+    bool empty() const { return path().empty(); }
+    std::size_t size() const { return path().size(); }
+
+    // The same folder on disk: by identity where both are known, by path where neither
+    // is; a folder that could be looked at is never one that could not.
+    bool operator==(const FolderRef& other) const;
+    // Equal for folders that compare equal.
+    std::uint64_t hash() const;
+
+private:
+    struct Folder {
+        std::string path;
+        std::optional<FolderIdentity> identity;
+    };
+    std::shared_ptr<const Folder> m_folder;
+};
