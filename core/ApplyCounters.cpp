@@ -1,5 +1,6 @@
 #include "core/ApplyCounters.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <limits>
@@ -71,28 +72,111 @@ std::size_t FormatCounter(std::int64_t value, std::uint64_t minDigits, char* out
     return len;
 }
 
+// The text that replaces a token followed by run, on row n.
+std::size_t CounterText(std::int64_t n, std::string_view run, char* out)
+{
+    const CounterFormat format = ParseCounterRun(run);
+    // Wraps in two's complement: the conversion back to signed is modular.
+    const auto value = static_cast<std::int64_t>(format.start + static_cast<std::uint64_t>(n));
+    return FormatCounter(value, format.hasMinDigits ? format.minDigits : 1, out);
+}
+
+// Expanding again from the start after every token finds each next token where the
+// result so far first ends in "%counter": the text before a replaced token held none,
+// and a number text (digits and '-') can never be part of one, so the only new tokens
+// are those that an empty number joins from the result's tail and the unread input.
+// Checking the result's end after every byte finds them all, in the same order, in one
+// pass.
+//
+// The result is written over the input itself while every number fits in the bytes that
+// its token and spec free, as in any ordinary format, so a row's name needs no second
+// buffer; from the first number that does not fit, the unread input moves aside.
+class Expansion {
+public:
+    Expansion(std::int64_t n, std::string& s) : m_n(n), m_out(s), m_in(s) {}
+
+    void run(std::size_t from)
+    {
+        m_read = m_written = from;
+        while (m_read < m_in.size()) {
+            const char c = m_in[m_read++];
+            putByte(c);
+            if (c == 'r' && endsWithToken()) {
+                dropToken();
+                expandToken();
+            }
+        }
+        m_out.resize(m_written);
+    }
+
+private:
+    bool endsWithToken() const
+    {
+        return m_written >= kToken.size()
+            && std::string_view(m_out).substr(m_written - kToken.size(), kToken.size()) == kToken;
+    }
+
+    void dropToken()
+    {
+        m_written -= kToken.size();
+        if (!m_inPlace)
+            m_out.resize(m_written);
+    }
+
+    void expandToken()
+    {
+        const std::size_t runStart = m_read;
+        while (m_read < m_in.size() && (IsDigit(m_in[m_read]) || m_in[m_read] == '.'))
+            ++m_read;
+        char text[kMaxDigits + 24];
+        const std::size_t len = CounterText(m_n, m_in.substr(runStart, m_read - runStart), text);
+        if (m_inPlace && m_written + len > m_read)
+            moveInputAside(len);
+        put(text, len);
+    }
+
+    void moveInputAside(std::size_t extra)
+    {
+        m_input = std::move(m_out);
+        m_in = m_input;
+        m_inPlace = false;
+        m_out.clear();
+        m_out.reserve(m_input.size() + extra);
+        m_out.append(m_input, 0, m_written);
+    }
+
+    void putByte(char c)
+    {
+        if (m_inPlace)
+            m_out[m_written] = c;
+        else
+            m_out.push_back(c);
+        ++m_written;
+    }
+
+    void put(const char* text, std::size_t len)
+    {
+        if (m_inPlace)
+            std::copy(text, text + len, m_out.begin() + static_cast<std::ptrdiff_t>(m_written));
+        else
+            m_out.append(text, len);
+        m_written += len;
+    }
+
+    std::int64_t m_n;
+    std::string& m_out;    // the result is m_out[0, m_written)
+    std::string m_input;   // the input once it has moved aside
+    std::string_view m_in; // the input: m_in[m_read, end) is still to read
+    bool m_inPlace = true;
+    std::size_t m_read = 0;
+    std::size_t m_written = 0;
+};
+
 } // namespace
 
 void ApplyCounters(std::int64_t n, std::string& s)
 {
-    char text[kMaxDigits + 24];
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t p = s.find(kToken, from);
-        if (p == std::string::npos)
-            return;
-        const std::size_t runStart = p + kToken.size();
-        std::size_t end = runStart;
-        while (end < s.size() && (IsDigit(s[end]) || s[end] == '.'))
-            ++end;
-        const CounterFormat format = ParseCounterRun(std::string_view(s).substr(runStart, end - runStart));
-        // Wraps in two's complement: the conversion back to signed is modular.
-        const auto value = static_cast<std::int64_t>(format.start + static_cast<std::uint64_t>(n));
-        const std::size_t len = FormatCounter(value, format.hasMinDigits ? format.minDigits : 1, text);
-        s.replace(p, end - p, text, len);
-
-        // The text before p held no token and is unchanged; a new token can only be one
-        // that the cut joined together, beginning at most 7 bytes before p.
-        from = p >= kToken.size() - 1 ? p - (kToken.size() - 1) : 0;
-    }
+    const std::size_t first = s.find(kToken);
+    if (first != std::string::npos)
+        Expansion(n, s).run(first);
 }

@@ -130,4 +130,24 @@ TEST(ApplyCounters, ManyTokensInOneName)
     EXPECT_EQ(Expand(format, 3), expected);
 }
 
+// A pasted format of 32 KB of counters 512 digits wide, half of them behind a "%cou...nter"
+// that an empty number on row 0 joins into one more token.
+TEST(ApplyCounters, PastedFormatOfWideCounters)
+{
+    for (const std::int64_t row : {0, 7}) {
+        SCOPED_TRACE(row);
+        std::string format, expected;
+        for (int i = 0; format.size() < 32768; ++i) {
+            const std::string spec = std::to_string(i) + ".512_";
+            const std::string v = std::to_string(i + row);
+            const std::string wide = std::string(512 - v.size(), '0') + v + "_";
+            format += "%counter" + spec;
+            expected += wide;
+            format += "%cou%counter.nter" + spec;
+            expected += row == 0 ? wide : "%cou" + std::to_string(row) + "nter" + spec;
+        }
+        EXPECT_EQ(Expand(format, row), expected);
+    }
+}
+
 } // namespace

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// Natural name order: the order of a walked folder's entries, the same in every locale
+// and total, so that counters follow the names and a listing is repeatable.
+//
+// A name is read from the left as numbers and characters:
+// - A run of ASCII digits is one number and compares by its value, however many digits
+//   it has: "IMG_2" before "IMG_10". Leading zeros do not count, so "IMG_02" and "IMG_2"
+//   are level there and what follows decides. Against a character a number compares as
+//   the digit '0' would: after "-" and ".", before "A" and "_".
+// - Any other character compares by its code point after Unicode simple case folding
+//   (CaseFolding.txt, C and S): "a" and "A", "é" and "É", "ς", "σ" and "Σ", "ß" and "ẞ"
+//   are level; "ß" and "ss" are not.
+// - A name that is not valid UTF-8 has no characters to fold: its digit runs are numbers
+//   as above, and each other byte stands for itself, unfolded. Such a byte compares by
+//   its value against the other name's bytes, those of a folded UTF-8 character
+//   included (UTF-8 orders as code points do).
+// Two names level on all of that are ordered by their exact bytes, so the only names
+// that compare equal are identical ones.
+
+// A key whose byte-wise order (std::string's operator<) is the natural order of the
+// names. Sorting compares keys made once per name.
+std::string NaturalSortKey(std::string_view name);
+
+// Whether a comes before b in natural name order. Makes both keys on every call: for a
+// sort, make each name's key once with NaturalSortKey.
+bool NaturalLess(std::string_view a, std::string_view b);
