@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -65,11 +66,12 @@ std::size_t FormatCounter(std::int64_t value, std::uint64_t minDigits, char* out
     std::size_t len = 0;
     if (value < 0)
         out[len++] = '-';
-    for (std::uint64_t i = n; i < minDigits; ++i)
-        out[len++] = '0';
-    for (std::size_t i = 0; i < n; ++i)
-        out[len++] = digits[i];
-    return len;
+    if (n < minDigits) {
+        std::memset(out + len, '0', static_cast<std::size_t>(minDigits) - n);
+        len += static_cast<std::size_t>(minDigits) - n;
+    }
+    std::memcpy(out + len, digits, n);
+    return len + n;
 }
 
 // The text that replaces a token followed by run, on row n.
@@ -81,46 +83,56 @@ std::size_t CounterText(std::int64_t n, std::string_view run, char* out)
     return FormatCounter(value, format.hasMinDigits ? format.minDigits : 1, out);
 }
 
-// Expanding again from the start after every token finds each next token where the
-// result so far first ends in "%counter": the text before a replaced token held none,
-// and a number text (digits and '-') can never be part of one, so the only new tokens
-// are those that an empty number joins from the result's tail and the unread input.
-// Checking the result's end after every byte finds them all, in the same order, in one
-// pass.
+// Expanding again from the start after every token, as the rule reads, finds each next
+// token either in the unread input or across its border with the result so far: the
+// result before a replaced token held none, and a number text (digits and '-') can never
+// be part of one, so a token can only be joined from the literal bytes written since the
+// last non-empty number and the input that follows them. Checking that border (at most
+// seven bytes each side) and then searching the unread input finds every token in the
+// same order, in one pass.
 //
 // The result is written over the input itself while every number fits in the bytes that
 // its token and spec free, as in any ordinary format, so a row's name needs no second
 // buffer; from the first number that does not fit, the unread input moves aside.
 class Expansion {
 public:
-    Expansion(std::int64_t n, std::string& s) : m_n(n), m_out(s), m_in(s) {}
-
-    void run(std::size_t from)
+    Expansion(std::int64_t n, std::string& s, std::size_t firstToken)
+        : m_n(n), m_out(s), m_in(s), m_read(firstToken), m_written(firstToken)
     {
-        m_read = m_written = from;
-        while (m_read < m_in.size()) {
-            const char c = m_in[m_read++];
-            putByte(c);
-            if (c == 'r' && endsWithToken()) {
-                dropToken();
-                expandToken();
+    }
+
+    // Starts at the token the caller found first.
+    void run()
+    {
+        m_read += kToken.size();
+        for (;;) {
+            expandToken();
+            if (const std::size_t tail = joinedTail()) {
+                m_read += kToken.size() - tail;
+                unwrite(tail);
+                continue;
             }
+            const std::size_t p = std::min(m_in.find(kToken, m_read), m_in.size());
+            put(m_in.data() + m_read, p - m_read);
+            if (p == m_in.size())
+                break;
+            m_read = p + kToken.size();
         }
         m_out.resize(m_written);
     }
 
 private:
-    bool endsWithToken() const
+    // How many of the result's last bytes begin a token that the unread input completes.
+    std::size_t joinedTail() const
     {
-        return m_written >= kToken.size()
-            && std::string_view(m_out).substr(m_written - kToken.size(), kToken.size()) == kToken;
-    }
-
-    void dropToken()
-    {
-        m_written -= kToken.size();
-        if (!m_inPlace)
-            m_out.resize(m_written);
+        const std::size_t literal = std::min(m_written - m_literalFrom, kToken.size() - 1);
+        for (std::size_t tail = literal; tail > 0; --tail) {
+            const std::size_t rest = kToken.size() - tail;
+            if (std::string_view(m_out).substr(m_written - tail, tail) == kToken.substr(0, tail)
+                && m_in.substr(m_read, rest) == kToken.substr(tail))
+                return tail;
+        }
+        return 0;
     }
 
     void expandToken()
@@ -131,45 +143,45 @@ private:
         char text[kMaxDigits + 24];
         const std::size_t len = CounterText(m_n, m_in.substr(runStart, m_read - runStart), text);
         if (m_inPlace && m_written + len > m_read)
-            moveInputAside(len);
+            moveInputAside();
         put(text, len);
+        if (len != 0)
+            m_literalFrom = m_written;
     }
 
-    void moveInputAside(std::size_t extra)
+    void moveInputAside()
     {
-        m_input = std::move(m_out);
+        m_input.assign(m_in.substr(m_read));
         m_in = m_input;
+        m_read = 0;
+        m_out.resize(m_written);
         m_inPlace = false;
-        m_out.clear();
-        m_out.reserve(m_input.size() + extra);
-        m_out.append(m_input, 0, m_written);
-    }
-
-    void putByte(char c)
-    {
-        if (m_inPlace)
-            m_out[m_written] = c;
-        else
-            m_out.push_back(c);
-        ++m_written;
     }
 
     void put(const char* text, std::size_t len)
     {
-        if (m_inPlace)
-            std::copy(text, text + len, m_out.begin() + static_cast<std::ptrdiff_t>(m_written));
-        else
+        if (!m_inPlace)
             m_out.append(text, len);
+        else if (m_out.data() + m_written != text)
+            std::memmove(m_out.data() + m_written, text, len);
         m_written += len;
+    }
+
+    void unwrite(std::size_t len)
+    {
+        m_written -= len;
+        if (!m_inPlace)
+            m_out.resize(m_written);
     }
 
     std::int64_t m_n;
     std::string& m_out;    // the result is m_out[0, m_written)
-    std::string m_input;   // the input once it has moved aside
+    std::string m_input;   // the unread input once it has moved aside
     std::string_view m_in; // the input: m_in[m_read, end) is still to read
     bool m_inPlace = true;
-    std::size_t m_read = 0;
-    std::size_t m_written = 0;
+    std::size_t m_read;
+    std::size_t m_written;
+    std::size_t m_literalFrom = 0; // m_out[m_literalFrom, m_written) was copied from the input
 };
 
 } // namespace
@@ -178,5 +190,5 @@ void ApplyCounters(std::int64_t n, std::string& s)
 {
     const std::size_t first = s.find(kToken);
     if (first != std::string::npos)
-        Expansion(n, s).run(first);
+        Expansion(n, s, first).run();
 }
