@@ -1,27 +1,31 @@
 // Dropping a folder of nested sub-folders on an empty dialog, until the preview is
-// done, against a bare recursive read of the same folders.
+// done, against a bare recursive read of the same folders that puts each folder's
+// names in the same natural order as the list does.
 #include "BenchSupport.h"
+#include "core/NaturalSort.h"
 #include "dialog/resource.h"
 #include <dirent.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 int WalkFolder(const std::string& dir)
 {
-    int files = 0;
+    std::vector<std::pair<std::string, bool>> entries; // name, is a folder
     DIR* d = opendir(dir.c_str());
     if (!d)
         return 0;
     while (const dirent* e = readdir(d)) {
         const std::string_view name = e->d_name;
-        if (name == "." || name == "..")
-            continue;
-        if (e->d_type == DT_DIR)
-            files += WalkFolder(dir + "/" + e->d_name);
-        else
-            ++files;
+        if (name != "." && name != "..")
+            entries.emplace_back(e->d_name, e->d_type == DT_DIR);
     }
     closedir(d);
+    SortNaturally(entries, [](const auto& entry) -> const std::string& { return entry.first; });
+    int files = 0;
+    for (const auto& [name, folder] : entries)
+        files += folder ? WalkFolder(dir + "/" + name) : 1;
     return files;
 }
 

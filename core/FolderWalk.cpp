@@ -1,4 +1,5 @@
 #include "core/FolderWalk.h"
+#include "core/NaturalSort.h"
 #include "core/SplitPath.h"
 
 FolderWalk::FolderWalk(FileFound fileFound) : m_fileFound(std::move(fileFound)) {}
@@ -26,7 +27,9 @@ void FolderWalk::WalkFolder(std::string path, const FolderIdentity& id)
     if (path.empty() || path.back() != '/')
         path += '/';
     const FolderRef folder(std::move(path), id);
-    for (const DirectoryEntry& entry : ReadDirectory(folder.path()))
+    std::vector<DirectoryEntry> entries = ReadDirectory(folder.path());
+    SortNaturally(entries, [](const DirectoryEntry& e) -> const std::string& { return e.name; });
+    for (const DirectoryEntry& entry : entries)
         WalkEntry(folder, entry);
 }
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <utility>
 
-// The walk of one drop (or one Add): each path given is a file, or a folder that gives
-// every file beneath it, depth first, each sub-folder walked where its entry comes.
+// The walk of one drop: each path given is a file, or a folder that gives every file
+// beneath it, depth first, in natural name order (IMG_2 before IMG_10), each sub-folder
+// walked where its name falls among its siblings.
 // A link met inside a folder is listed as an entry of its own and never followed, so a
 // drop never reaches outside what was dropped; a link given directly is followed. One
 // walk never enters the same folder twice, so bind mounts that loop end it.

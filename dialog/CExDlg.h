@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QPoint>
+#include <QStringList>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +83,7 @@ private:
     void ConnectEventTable();
     void ApplyMinimumTrackingSize();
     void ReportUnexpectedError(const char* where);
+    void ReportLookAlikes(const QStringList& names);
 
     QIcon m_hIcon;
     int m_nWidth = 0;

@@ -99,20 +99,14 @@ TEST_F(FolderWalkTest, FilesOfAFolderShareItsIdentity)
     EXPECT_EQ(folders[2].path(), m_dir / "top/");
 }
 
-TEST_F(FolderWalkTest, ASubFolderIsWalkedWhereItsEntryComes)
+TEST_F(FolderWalkTest, EntriesComeInNaturalOrderEachSubFolderWhereItsNameFalls)
 {
-    const std::vector<std::string> found = Walked(m_dir, {"top"});
-    std::vector<DirectoryEntry> entries = ReadDirectory(m_dir / "top");
-    std::vector<std::string> expected;
-    for (const DirectoryEntry& e : entries) {
-        if (e.name == "sub") {
-            for (const DirectoryEntry& inner : ReadDirectory(m_dir / "top/sub"))
-                expected.push_back("top/sub/" + inner.name);
-        } else if (e.name != "empty") {
-            expected.push_back("top/" + e.name);
-        }
-    }
-    EXPECT_EQ(found, expected);
+    WriteFile(m_dir / "top/B10.txt", "");
+    WriteFile(m_dir / "top/b9.txt", "");
+    WriteFile(m_dir / "top/sub/a.txt", "");
+    EXPECT_EQ(Walked(m_dir, {"top"}),
+              (std::vector<std::string>{"top/.hidden", "top/a.txt", "top/b9.txt", "top/B10.txt", "top/dangling",
+                                        "top/sub/a.txt", "top/sub/b.txt", "top/sub/up"}));
 }
 
 // A walk whose calls fail reports fewer files, never a folder: a folder taken for a file
