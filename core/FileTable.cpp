@@ -66,6 +66,17 @@ std::span<const FILESTRUCT> FileTable::records()
     return m_records;
 }
 
+void FileTable::removeFrom(std::size_t mark)
+{
+    while (m_records.size() > mark) {
+        const std::size_t last = m_records.size() - 1;
+        if (m_records[last].nID != 0)
+            removeAt(last);
+        m_records.pop_back();
+        --m_gaps;
+    }
+}
+
 void FileTable::clear()
 {
     // Clear gives the memory back: a list of a million files holds hundreds of megabytes.

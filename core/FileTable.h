@@ -40,6 +40,10 @@ public:
     // Removes record i; the records after it keep their order.
     void removeAt(std::size_t i);
     void clear();
+    // Where the records end now; removeFrom(mark) takes back every record appended since
+    // (the mark is an index: it holds until records() or clear()).
+    std::size_t mark() const { return m_records.size(); }
+    void removeFrom(std::size_t mark);
 
 private:
     static std::uint64_t entryHash(const FILESTRUCT& rec);

@@ -2,22 +2,34 @@
 #include "core/NaturalSort.h"
 #include "core/SplitPath.h"
 
-FolderWalk::FolderWalk(FileFound fileFound) : m_fileFound(std::move(fileFound)) {}
-
-void FolderWalk::Walk(std::string path)
+FolderWalk::FolderWalk(FileFound fileFound, FolderEntered folderEntered)
+    : m_fileFound(std::move(fileFound)), m_folderEntered(std::move(folderEntered))
 {
+}
+
+bool FolderWalk::Walk(std::string path)
+{
+    if (m_stopped)
+        return false;
     FolderIdentity id{};
     if (StatDirectory(path, id)) {
         WalkFolder(std::move(path), id);
-        return;
+        return !m_stopped;
     }
     // A folder whose stat failed is left out: listed as a file, a rename would move it
     // with every file beneath it.
     if (IsFolderEntry(path))
-        return;
+        return true;
     std::string dir, name, ext;
     SplitPath(path, dir, name, ext);
-    m_fileFound(std::move(path), FolderRef::LookUp(std::move(dir)));
+    Found(std::move(path), FolderRef::LookUp(std::move(dir)));
+    return !m_stopped;
+}
+
+void FolderWalk::Found(std::string path, const FolderRef& folder)
+{
+    if (!m_fileFound(std::move(path), folder))
+        m_stopped = true;
 }
 
 void FolderWalk::WalkFolder(std::string path, const FolderIdentity& id)
@@ -26,11 +38,18 @@ void FolderWalk::WalkFolder(std::string path, const FolderIdentity& id)
         return;
     if (path.empty() || path.back() != '/')
         path += '/';
+    if (m_folderEntered && !m_folderEntered(path)) {
+        m_stopped = true;
+        return;
+    }
     const FolderRef folder(std::move(path), id);
     std::vector<DirectoryEntry> entries = ReadDirectory(folder.path());
     SortNaturally(entries, [](const DirectoryEntry& e) -> const std::string& { return e.name; });
-    for (const DirectoryEntry& entry : entries)
+    for (const DirectoryEntry& entry : entries) {
+        if (m_stopped)
+            return;
         WalkEntry(folder, entry);
+    }
 }
 
 // Only a real folder is entered. An entry whose kind the directory read does not give
@@ -39,12 +58,8 @@ void FolderWalk::WalkFolder(std::string path, const FolderIdentity& id)
 void FolderWalk::WalkEntry(const FolderRef& folder, const DirectoryEntry& entry)
 {
     std::string path = folder.path() + entry.name;
-    if (entry.kind == EntryKind::File) {
-        m_fileFound(std::move(path), folder);
-        return;
-    }
-    if (entry.kind == EntryKind::Unknown && !IsFolderEntry(path)) {
-        m_fileFound(std::move(path), folder);
+    if (entry.kind == EntryKind::File || (entry.kind == EntryKind::Unknown && !IsFolderEntry(path))) {
+        Found(std::move(path), folder);
         return;
     }
     FolderIdentity id{};

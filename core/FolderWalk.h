@@ -14,19 +14,25 @@
 // walk never enters the same folder twice, so bind mounts that loop end it.
 class FolderWalk {
 public:
-    // A file found, with the folder that holds it.
-    using FileFound = std::function<void(std::string path, const FolderRef& folder)>;
+    // A file found, with the folder that holds it; false stops the walk.
+    using FileFound = std::function<bool(std::string path, const FolderRef& folder)>;
+    // A folder about to be read; false stops the walk.
+    using FolderEntered = std::function<bool(const std::string& folder)>;
 
-    explicit FolderWalk(FileFound fileFound);
+    explicit FolderWalk(FileFound fileFound, FolderEntered folderEntered = {});
 
     // Hands path to the callback, or every file beneath it when it is a folder. A path
     // that cannot be looked at is taken for a file, unless it is known to be a folder.
-    void Walk(std::string path);
+    // False when a callback stopped the walk, now or before.
+    bool Walk(std::string path);
 
 private:
     void WalkFolder(std::string path, const FolderIdentity& id);
     void WalkEntry(const FolderRef& folder, const DirectoryEntry& entry);
+    void Found(std::string path, const FolderRef& folder);
 
     FileFound m_fileFound;
+    FolderEntered m_folderEntered;
+    bool m_stopped = false;
     std::set<std::pair<dev_t, ino_t>> m_walked;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 class ListCtrl;
+class LongWork;
 
 // What the window manager is told of the main window's tracking sizes.
 struct MINMAXINFO {
@@ -76,13 +77,21 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void AddPath(std::string path, FolderWalk& walk);
+    // Where the records and the rows ended before a command began adding.
+    struct AddedSince {
+        std::size_t records;
+        int rows;
+    };
+    bool AddPath(std::string path, FolderWalk& walk);
+    void TakeBack(const AddedSince& before);
     void GetSelectedItems(std::vector<int>& items) const;
     void RemoveItem(int nItem);
     void SwapItems(int nItem1, int nItem2);
     void ConnectEventTable();
     void ApplyMinimumTrackingSize();
     void ReportUnexpectedError(const char* where);
+    int AskRetry(int error);
+    void ShowRowsAsTheyGo(LongWork& work);
     void ReportLookAlikes(const QStringList& names);
 
     QIcon m_hIcon;

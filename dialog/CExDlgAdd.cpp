@@ -3,6 +3,7 @@
 #include "platform/ChosenFiles.h"
 #include "platform/DropData.h"
 #include "platform/ListCtrl.h"
+#include "platform/LongWork.h"
 #include "platform/MessageBox.h"
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -27,20 +28,40 @@ void CExDlg::dropEvent(QDropEvent* event)
     OnDropFiles(DroppedPaths(*event->mimeData()));
 }
 
+// A drop that is stopped adds nothing at all: the list, the records and the status stay
+// as they were before it.
 void CExDlg::OnDropFiles(const std::vector<std::string>& paths)
 {
     const ListCtrl::Update update(*m_List);
-    FolderWalk walk([this](std::string file, const FolderRef& folder) { AddFile(std::move(file), folder); });
-    for (const std::string& path : paths)
-        AddPath(path, walk);
+    const AddedSince before{m_Files.mark(), m_List->itemCount()};
+    LongWork work(this, LongWork::Kind::Walk);
+    int found = 0;
+    FolderWalk walk(
+        [&](std::string file, const FolderRef& folder) {
+            AddFile(std::move(file), folder);
+            return work.step(++found, folder.path());
+        },
+        [&](const std::string& folder) { return work.step(found, folder); });
+    for (const std::string& path : paths) {
+        if (!AddPath(path, walk)) {
+            TakeBack(before);
+            return;
+        }
+    }
     OnChangeFormat();
 }
 
 // Adds the file at path, or every file beneath it when it is a folder; the walk of one
-// drop enters each folder once.
-void CExDlg::AddPath(std::string path, FolderWalk& walk)
+// drop enters each folder once. False once the walk was stopped.
+bool CExDlg::AddPath(std::string path, FolderWalk& walk)
 {
-    walk.Walk(std::move(path));
+    return walk.Walk(std::move(path));
+}
+
+void CExDlg::TakeBack(const AddedSince& before)
+{
+    m_Files.removeFrom(before.records);
+    m_List->deleteItemsFrom(before.rows);
 }
 
 void CExDlg::OnAdd()
@@ -64,8 +85,15 @@ void CExDlg::OnAdd()
     SortNaturally(files, [](const std::string& path) -> const std::string& { return path; });
 
     const ListCtrl::Update update(*m_List);
-    for (std::string& file : files)
-        AddFile(std::move(file));
+    const AddedSince before{m_Files.mark(), m_List->itemCount()};
+    LongWork work(this, LongWork::Kind::Walk);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        AddFile(files[i]);
+        if (!work.step(static_cast<int>(i + 1), files[i])) {
+            TakeBack(before);
+            return;
+        }
+    }
     OnChangeFormat();
     if (m_Files.size() != static_cast<std::size_t>(m_List->itemCount()))
         ReportUnexpectedError("OnAdd");

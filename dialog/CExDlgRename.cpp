@@ -5,29 +5,32 @@
 #include "dialog/CExDlg.h"
 #include "dialog/CStringPromptDlg.h"
 #include "platform/ListCtrl.h"
+#include "platform/LongWork.h"
 #include "platform/MessageBox.h"
 
 namespace {
 const char kTryAgain[] = "\n\nWould you like to try again?";
-
-int AskRetry(QWidget* parent, int error)
-{
-    const std::string text = GetRenameErrorText(error) + kTryAgain;
-    return MessageBox(parent, QString::fromStdString(text), MessageIcon::Error, MessageButtons::YesNoCancel);
-}
 } // namespace
 
 // Renames the listed files row by row from the top, asking for each "%s" just before
 // its file. A failure offers Yes (this file again, prompts included), No (skip it) and
-// Cancel (stop); nothing done before a stop is undone.
+// Cancel (stop); Stop in the progress window ends the pass after the file in hand, as
+// Cancel does. Nothing done before a stop is undone.
 void CExDlg::OnRename()
 {
-    const StringAsker ask = [this](const std::string& prompt) { return AskStringWithPrompt(this, prompt); };
+    const ListCtrl::Update update(*m_List);
+    LongWork work(this, LongWork::Kind::Pass, m_List->itemCount());
+    ShowRowsAsTheyGo(work);
+    const StringAsker ask = [this](const std::string& prompt) {
+        m_List->announceChanges();
+        return AskStringWithPrompt(this, prompt);
+    };
     int row = 0;
     while (row < m_List->itemCount()) {
         const int k = FindFileIndex(row);
         if (k < 0)
             return;
+        const int attempted = row + 1;
         const std::string savedNewName = m_Files[k].strNewName;
         PromptStrings(m_Files[k].strNewName, ask);
         const FILESTRUCT& rec = m_Files[k];
@@ -35,16 +38,17 @@ void CExDlg::OnRename()
         if (error == 0) {
             m_Files.setName(k, rec.strNewName);
             UpdateItemName(row++);
-            continue;
+        } else {
+            const int answer = AskRetry(error);
+            if (answer == IDCANCEL)
+                return;
+            if (answer == IDYES)
+                m_Files[k].strNewName = savedNewName;
+            else
+                ++row;
         }
-        const int answer = AskRetry(this, error);
-        if (answer == IDYES) {
-            m_Files[k].strNewName = savedNewName;
-            continue;
-        }
-        if (answer == IDCANCEL)
+        if (!work.step(attempted, rec.strName))
             return;
-        ++row;
     }
 }
 
@@ -52,22 +56,42 @@ void CExDlg::OnRename()
 // never renamed are renamed onto themselves, which changes nothing.
 void CExDlg::OnRestore()
 {
+    const ListCtrl::Update update(*m_List);
+    LongWork work(this, LongWork::Kind::Pass, m_List->itemCount());
+    ShowRowsAsTheyGo(work);
     int row = 0;
     while (row < m_List->itemCount()) {
         const int k = FindFileIndex(row);
         if (k < 0)
             return;
+        const int attempted = row + 1;
         const FILESTRUCT& rec = m_Files[k];
         const int error = RenameNoReplace(FullPath(rec, rec.strName), FullPath(rec, rec.strOrigName));
         if (error == 0) {
             m_Files.setName(k, rec.strOrigName);
             UpdateItemName(row++);
-            continue;
+        } else {
+            const int answer = AskRetry(error);
+            if (answer == IDCANCEL)
+                return;
+            if (answer == IDNO)
+                ++row;
         }
-        const int answer = AskRetry(this, error);
-        if (answer == IDCANCEL)
+        if (!work.step(attempted, rec.strName))
             return;
-        if (answer == IDNO)
-            ++row;
     }
+}
+
+// The File Name cells of a pass are told to the view together, each time the events are
+// served and before a prompt or a message, not once per row.
+void CExDlg::ShowRowsAsTheyGo(LongWork& work)
+{
+    work.setBeforeServe([this] { m_List->announceChanges(); });
+}
+
+int CExDlg::AskRetry(int error)
+{
+    m_List->announceChanges();
+    const std::string text = GetRenameErrorText(error) + kTryAgain;
+    return MessageBox(this, QString::fromStdString(text), MessageIcon::Error, MessageButtons::YesNoCancel);
 }

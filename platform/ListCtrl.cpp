@@ -78,6 +78,13 @@ void ListCtrl::deleteItem(int row)
     m_pendingDeletes.push_back(row);
 }
 
+void ListCtrl::deleteItemsFrom(int row)
+{
+    const Update update(*this);
+    for (int r = itemCount() - 1; r >= row; --r)
+        deleteItem(r);
+}
+
 void ListCtrl::deleteAllItems()
 {
     m_pendingDeletes.clear();

@@ -29,6 +29,8 @@ public:
     // Deletes one row; the rows below move up one place.
     void deleteItem(int row);
     void deleteAllItems();
+    // Deletes every row from `row` to the end.
+    void deleteItemsFrom(int row);
 
     // The first selected row after `after` (-1 to start from the top), or -1.
     int nextSelectedItem(int after) const;
@@ -37,6 +39,10 @@ public:
     void setItemSelected(int row, bool selected);
     // Every selected row, ascending.
     std::vector<int> selectedItems() const;
+
+    // Inside an update: tells the view now about the cells changed so far, so that long
+    // work can be seen as it goes.
+    void announceChanges() { m_model.announceChanges(); }
 
     class Update {
     public:

@@ -140,6 +140,11 @@ void ListModel::endUpdate()
 {
     if (--m_updateDepth > 0)
         return;
+    announceChanges();
+}
+
+void ListModel::announceChanges()
+{
     announceAppendedRows();
     if (m_dirtyTop < 0)
         return;

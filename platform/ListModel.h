@@ -45,6 +45,8 @@ public:
     // the view once, as one rectangle, instead of one signal per cell.
     void beginUpdate();
     void endUpdate();
+    // Tells the view now what an update has gathered so far.
+    void announceChanges();
 
 private:
     struct Row {

@@ -162,6 +162,26 @@ TEST(FileTable, RenamedRecordIsComparedUnderItsCurrentName)
     EXPECT_TRUE(t.containsEntry(Record(0, "/d/", "old", "jpg")));
 }
 
+TEST(FileTable, RemoveFromTakesBackWhatWasAppendedSinceTheMark)
+{
+    FileTable t;
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(Add(t, "/d/", Numbered("f", i), "x"));
+    t.removeAt(1); // a gap before the mark stays a gap
+    const std::size_t mark = t.mark();
+    const int nextBefore = t.nextId();
+    ASSERT_TRUE(Add(t, "/d/", "new1", "x"));
+    ASSERT_TRUE(Add(t, "/d/", "new2", "x"));
+    t.removeFrom(mark);
+    EXPECT_EQ(t.size(), 3u);
+    EXPECT_EQ(t.nextId(), nextBefore);
+    EXPECT_FALSE(t.containsEntry(Record(0, "/d/", "new1", "x")));
+    EXPECT_TRUE(t.containsEntry(Record(0, "/d/", "f3", "x")));
+    ASSERT_EQ(t.records().size(), 3u);
+    EXPECT_EQ(t[2].strName, "f3");
+    EXPECT_TRUE(Add(t, "/d/", "new1", "x"));
+}
+
 TEST(FileTable, ManyRecordsKeepUniqueIdsAndFindEachOther)
 {
     FileTable t;

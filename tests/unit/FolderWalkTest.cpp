@@ -20,6 +20,7 @@ std::vector<std::string> Walked(const TempDir& dir, const std::vector<std::strin
         EXPECT_EQ(path.rfind(folder.path(), 0), 0u) << path;
         EXPECT_EQ(path.find('/', folder.size()), std::string::npos) << path;
         found.push_back(path.substr(dir.path().size() + 1));
+        return true;
     });
     for (const std::string& path : paths)
         walk.Walk(dir / path);
@@ -86,7 +87,10 @@ TEST_F(FolderWalkTest, ALinkGivenDirectlyIsFollowedAndAFolderEnteredOnce)
 TEST_F(FolderWalkTest, FilesOfAFolderShareItsIdentity)
 {
     std::vector<FolderRef> folders;
-    FolderWalk walk([&](std::string, const FolderRef& folder) { folders.push_back(folder); });
+    FolderWalk walk([&](std::string, const FolderRef& folder) {
+        folders.push_back(folder);
+        return true;
+    });
     walk.Walk(m_dir / "top/sub");
     walk.Walk(m_dir / "top/a.txt");
     FolderIdentity top{}, sub{};
@@ -107,6 +111,30 @@ TEST_F(FolderWalkTest, EntriesComeInNaturalOrderEachSubFolderWhereItsNameFalls)
     EXPECT_EQ(Walked(m_dir, {"top"}),
               (std::vector<std::string>{"top/.hidden", "top/a.txt", "top/b9.txt", "top/B10.txt", "top/dangling",
                                         "top/sub/a.txt", "top/sub/b.txt", "top/sub/up"}));
+}
+
+TEST_F(FolderWalkTest, ACallbackThatSaysNoStopsTheWalk)
+{
+    std::vector<std::string> files, folders;
+    FolderWalk walk(
+        [&](std::string path, const FolderRef&) {
+            files.push_back(path);
+            return files.size() < 2;
+        },
+        [&](const std::string& folder) {
+            folders.push_back(folder);
+            return true;
+        });
+    EXPECT_FALSE(walk.Walk(m_dir / "top"));
+    EXPECT_EQ(files.size(), 2u);
+    EXPECT_EQ(folders, std::vector<std::string>{m_dir / "top/"});
+    EXPECT_FALSE(walk.Walk(m_dir / "top/sub/b.txt"));
+    EXPECT_EQ(files.size(), 2u);
+
+    FolderWalk refused([&](std::string, const FolderRef&) { return true; }, [](const std::string&) { return false; });
+    files.clear();
+    EXPECT_FALSE(refused.Walk(m_dir / "top"));
+    EXPECT_TRUE(files.empty());
 }
 
 // A walk whose calls fail reports fewer files, never a folder: a folder taken for a file

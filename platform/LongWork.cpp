@@ -1,0 +1,125 @@
+#include "platform/LongWork.h"
+#include <QApplication>
+#include <QEvent>
+#include <QProgressDialog>
+#include <QWidget>
+
+namespace {
+int g_showDelay = 400;             // ms before the progress window shows
+constexpr qint64 kServeEvery = 30; // ms between two servings of the events
+
+bool IsInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString Text(std::string_view bytes)
+{
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+} // namespace
+
+LongWork::LongWork(QWidget* window, Kind kind, int total)
+    : QObject(window), m_window(window), m_kind(kind), m_total(total)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    qApp->installEventFilter(this);
+    m_sinceStart.start();
+}
+
+LongWork::~LongWork()
+{
+    qApp->removeEventFilter(this);
+    delete m_progress;
+    QApplication::restoreOverrideCursor();
+}
+
+void LongWork::setShowDelay(int milliseconds)
+{
+    g_showDelay = milliseconds;
+}
+
+bool LongWork::step(int done, std::string_view current)
+{
+    m_done = done;
+    const qint64 now = m_sinceStart.elapsed();
+    if (now - m_lastServed >= kServeEvery || (!m_progress && g_showDelay == 0)) {
+        m_lastServed = now;
+        serve(current);
+    }
+    emit itemsHandled(done);
+    return !m_stopped;
+}
+
+void LongWork::serve(std::string_view current)
+{
+    if (!m_progress && m_sinceStart.elapsed() >= g_showDelay)
+        showProgress();
+    if (m_progress)
+        updateProgress(current);
+    if (m_beforeServe)
+        m_beforeServe();
+    QCoreApplication::processEvents();
+}
+
+void LongWork::showProgress()
+{
+    m_progress = new QProgressDialog(m_window);
+    m_progress->setWindowTitle(m_window->windowTitle());
+    m_progress->setCancelButtonText(QStringLiteral("Stop"));
+    m_progress->setWindowModality(Qt::WindowModal);
+    m_progress->setAutoClose(false);
+    m_progress->setAutoReset(false);
+    m_progress->setMinimumDuration(0);
+    m_progress->setMinimumWidth(m_window->width() * 2 / 3);
+    m_progress->setRange(0, m_kind == Kind::Pass ? m_total : 0);
+    connect(m_progress, &QProgressDialog::canceled, this, [this] { m_stopped = true; });
+    m_progress->adjustSize();
+    const QRect frame = m_window->frameGeometry();
+    m_progress->move(frame.center() - m_progress->rect().center());
+    m_progress->show();
+}
+
+void LongWork::updateProgress(std::string_view current)
+{
+    if (m_kind == Kind::Walk) {
+        m_progress->setLabelText(QStringLiteral("%1 files found\nReading %2").arg(m_done).arg(Text(current)));
+        return;
+    }
+    m_progress->setLabelText(QStringLiteral("Row %1 of %2\n%3").arg(m_done).arg(m_total).arg(Text(current)));
+    m_progress->setValue(m_done);
+}
+
+// Input meant for the window is dropped, not queued, and its close box does nothing;
+// the progress window and the prompts and messages of the work stay usable.
+bool LongWork::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    const QWidget* widget = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Close && widget == m_window) {
+        event->ignore();
+        return true;
+    }
+    return IsInput(event->type()) && widget->window() == m_window;
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QProgressDialog>
+#include <functional>
+#include <string_view>
+
+class QWidget;
+
+// Work that runs inside the handler that started it (a walk of dropped folders, a rename
+// pass) and may take long. While it lives: the busy cursor shows; input to the window and
+// its close box are refused, so nothing can change the list or wait in the queue for
+// later; and every ~30 ms the events are served, so the window repaints and the window
+// manager sees a live program. Once the work has run for 400 ms a progress window, modal
+// to the window and centred over it, shows how far it has got and offers Stop. Shorter
+// work shows nothing but the cursor.
+class LongWork : public QObject {
+    Q_OBJECT
+public:
+    enum class Kind {
+        Walk, // counts files found; no end is known
+        Pass, // counts rows of a known number
+    };
+
+    LongWork(QWidget* window, Kind kind, int total = 0);
+    ~LongWork() override;
+
+    // Runs before the events are served, so that what the work changed can be shown.
+    void setBeforeServe(std::function<void()> beforeServe) { m_beforeServe = std::move(beforeServe); }
+
+    // Tells that `done` items are handled and `current` (the folder being read, or the
+    // file in hand) is where the work is; serves the events when they are due. False once
+    // Stop was pressed: the caller ends after the item in hand.
+    bool step(int done, std::string_view current);
+    bool stopped() const { return m_stopped; }
+    int handled() const { return m_done; }
+    // The progress window, once shown.
+    QProgressDialog* progressWindow() const { return m_progress; }
+
+    // How long work runs before its progress window shows; 0 shows it at once.
+    static void setShowDelay(int milliseconds);
+
+signals:
+    // After every item; scripted runs press Stop from here.
+    void itemsHandled(int done);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void serve(std::string_view current);
+    void showProgress();
+    void updateProgress(std::string_view current);
+
+    QWidget* m_window;
+    Kind m_kind;
+    int m_total;
+    int m_done = 0;
+    bool m_stopped = false;
+    QElapsedTimer m_sinceStart;
+    qint64 m_lastServed = 0;
+    QPointer<QProgressDialog> m_progress;
+    std::function<void()> m_beforeServe;
+};
