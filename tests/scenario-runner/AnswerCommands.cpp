@@ -1,7 +1,6 @@
 #include "Commands.h"
 #include "FaultInjection.h"
 #include "ModalAnswerer.h"
-#include "core/RenameNoReplace.h"
 #include <cerrno>
 #include <utility>
 
@@ -32,12 +31,12 @@ Problem ReplyCommand(ScenarioContext& ctx, const Args& args)
     return std::nullopt;
 }
 
-Problem FailRename(ScenarioContext&, const Args& args)
+Problem FailRename(ScenarioContext& ctx, const Args& args)
 {
     const std::optional<int> err = ErrnoNamed(args[0]);
     if (!err)
         return Mismatch("an error name such as ENOENT or EACCES", QuoteArgument(args[0]));
-    InjectRenameFault(*err);
+    ctx.faults.FailNextRename(*err);
     return std::nullopt;
 }
 

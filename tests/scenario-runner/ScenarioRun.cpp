@@ -3,7 +3,6 @@
 #include "FaultInjection.h"
 #include "ModalAnswerer.h"
 #include "Sandbox.h"
-#include "core/RenameNoReplace.h"
 #include "dialog/CExDlg.h"
 #include <QApplication>
 #include <QTimer>
@@ -87,8 +86,8 @@ Problem Leftovers(ModalAnswerer& modals, const FaultInjection& faults)
         return Mismatch("every answer used", std::to_string(modals.UnusedAnswers()) + " unused");
     if (modals.UnusedReplies() > 0)
         return Mismatch("every reply used", std::to_string(modals.UnusedReplies()) + " unused");
-    if (PendingRenameFaults() > 0)
-        return Mismatch("every injected rename fault used", std::to_string(PendingRenameFaults()) + " unused");
+    if (faults.PendingRenameFaults() > 0)
+        return Mismatch("every injected rename fault used", std::to_string(faults.PendingRenameFaults()) + " unused");
     if (faults.Pending() > 0)
         return Mismatch("every injected call fault used", std::to_string(faults.Pending()) + " unused");
     return std::nullopt;
@@ -132,7 +131,6 @@ std::optional<ScriptError> RunScenario(const ParsedScript& script, const RunHook
     } catch (const std::runtime_error& e) {
         state.Fail(*Mismatch("a sandbox", e.what()));
     }
-    ClearRenameFaults();
     return state.failure;
 }
 

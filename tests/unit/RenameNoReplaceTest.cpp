@@ -78,11 +78,7 @@ protected:
         g_linkCalls = 0;
         g_plainRenameCalls = 0;
     }
-    void TearDown() override
-    {
-        UseRenameSyscalls(SystemRenameSyscalls());
-        ClearRenameFaults();
-    }
+    void TearDown() override { UseRenameSyscalls(SystemRenameSyscalls()); }
     static bool Exists(const std::string& path)
     {
         struct stat st {};
@@ -166,26 +162,6 @@ TEST_P(RenameNoReplaceTest, KeepsNonUtf8BytesOfNames)
     WriteFile(from, "X");
     EXPECT_EQ(RenameNoReplace(from, to), 0);
     EXPECT_EQ(ReadFile(to), "X");
-}
-
-TEST_P(RenameNoReplaceTest, InjectedFaultsComeInOrderAndTouchNothing)
-{
-    WriteFile(m_dir / "a.txt", "A");
-    InjectRenameFault(EACCES);
-    InjectRenameFault(ENOSPC);
-    EXPECT_EQ(PendingRenameFaults(), 2);
-    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), EACCES);
-    EXPECT_EQ(PendingRenameFaults(), 1);
-    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), ENOSPC);
-    EXPECT_EQ(PendingRenameFaults(), 0);
-    EXPECT_TRUE(Exists(m_dir / "a.txt"));
-    EXPECT_FALSE(Exists(m_dir / "b.txt"));
-    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), 0);
-
-    InjectRenameFault(EIO);
-    ClearRenameFaults();
-    EXPECT_EQ(PendingRenameFaults(), 0);
-    EXPECT_EQ(RenameNoReplace(m_dir / "b.txt", m_dir / "c.txt"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPaths, RenameNoReplaceTest, ::testing::ValuesIn(Modes()),
@@ -309,6 +285,8 @@ protected:
     TempDir m_dir;
 };
 
+constexpr FsKind kFsKinds[] = {FsKind::Native, FsKind::NoReplaceFlagRefused, FsKind::NoHardLinks};
+
 TEST_F(RenameUnderFaults, EndsAsItWasOrWithTheFileMoved)
 {
     struct Target {
@@ -319,7 +297,7 @@ TEST_F(RenameUnderFaults, EndsAsItWasOrWithTheFileMoved)
     const std::vector<Target> targets = {
         {"a free name", "b.txt", ""}, {"another file", "b.txt", "file"}, {"a hard link", "b.txt", "hardlink"}};
     for (const Target& target : targets) {
-        for (FsKind kind : {FsKind::Native, FsKind::NoReplaceFlagRefused, FsKind::NoHardLinks}) {
+        for (FsKind kind : kFsKinds) {
             for (std::size_t call = 0; call < kFsCallCount; ++call) {
                 for (int skip = 0; skip < 3; ++skip) {
                     SCOPED_TRACE(std::string(target.why) + ", " + FsKindName(kind) + ", "
@@ -352,6 +330,60 @@ TEST_F(RenameUnderFaults, EndsAsItWasOrWithTheFileMoved)
                 }
             }
         }
+    }
+}
+
+// A script's fail-rename fails the operation's first call. Every error it can name must end
+// the whole operation with that error and leave the folder as it was, on every file system
+// played: were the first call ever one whose error RenameNoReplace answers with a fallback
+// (EEXIST, EINVAL, EPERM...), the fault would rename after all or report another error.
+TEST_F(RenameUnderFaults, FailRenameEndsTheOperationWithItsErrorAndTouchesNothing)
+{
+    for (FsKind kind : kFsKinds) {
+        for (const bool targetExists : {false, true}) {
+            for (const int err : NamedErrnos()) {
+                SCOPED_TRACE(std::string(FsKindName(kind)) + (targetExists ? ", onto a file, " : ", ")
+                             + ErrnoName(err));
+                std::filesystem::remove_all(m_dir.path());
+                std::filesystem::create_directory(m_dir.path());
+                WriteFile(m_dir / "a.txt", "A");
+                if (targetExists)
+                    WriteFile(m_dir / "b.txt", "B");
+                const Folder before = Read();
+
+                FaultInjection faults(kind);
+                faults.FailNextRename(err);
+                EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), err);
+                EXPECT_EQ(faults.PendingRenameFaults(), 0);
+                EXPECT_EQ(Read(), before);
+            }
+        }
+    }
+}
+
+TEST_F(RenameUnderFaults, FailRenameFaultsServeOneOperationEachInOrder)
+{
+    for (FsKind kind : kFsKinds) {
+        SCOPED_TRACE(FsKindName(kind));
+        std::filesystem::remove_all(m_dir.path());
+        std::filesystem::create_directory(m_dir.path());
+        WriteFile(m_dir / "a.txt", "A");
+        FaultInjection faults(kind);
+        faults.FailNextRename(EACCES);
+        faults.FailNextRename(ENOSPC);
+        EXPECT_EQ(faults.PendingRenameFaults(), 2);
+        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), EACCES);
+        EXPECT_EQ(faults.PendingRenameFaults(), 1);
+        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), ENOSPC);
+        EXPECT_EQ(faults.PendingRenameFaults(), 0);
+        EXPECT_EQ(Read(), (Folder{{"a.txt", "A"}}));
+        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), 0);
+
+        faults.FailNextRename(EIO);
+        faults.ClearPending();
+        EXPECT_EQ(faults.PendingRenameFaults(), 0);
+        EXPECT_EQ(RenameNoReplace(m_dir / "b.txt", m_dir / "c.txt"), 0);
+        EXPECT_EQ(Read(), (Folder{{"c.txt", "A"}}));
     }
 }
 
