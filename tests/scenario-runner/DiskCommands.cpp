@@ -1,11 +1,11 @@
 #include "Commands.h"
 #include "Sandbox.h"
+#include "support/Files.h"
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -52,8 +52,7 @@ Problem Write(ScenarioContext&, const Args& args)
 {
     if (Problem p = CheckScriptPath(args[0]); p || (p = MakeParents(args[0])))
         return p;
-    std::ofstream out(args[0], std::ios::binary | std::ios::trunc);
-    if (!(out << args[1]))
+    if (!WriteFile(args[0], args[1]))
         return Mismatch("to write the file " + QuoteArgument(args[0]), std::strerror(errno));
     return std::nullopt;
 }
@@ -100,12 +99,11 @@ Problem ExpectContent(ScenarioContext&, const Args& args)
 {
     if (Problem p = CheckScriptPath(args[0]))
         return p;
-    std::ifstream in(args[0], std::ios::binary);
-    if (!in)
+    const std::optional<std::string> content = TryReadFile(args[0]);
+    if (!content)
         return Mismatch(QuoteArgument(args[0]) + " holding " + QuoteArgument(args[1]), "no such file");
-    const std::string content{std::istreambuf_iterator<char>(in), {}};
-    if (content != args[1])
-        return Mismatch(QuoteArgument(args[0]) + " holding " + QuoteArgument(args[1]), QuoteArgument(content));
+    if (*content != args[1])
+        return Mismatch(QuoteArgument(args[0]) + " holding " + QuoteArgument(args[1]), QuoteArgument(*content));
     return std::nullopt;
 }
 

@@ -2,50 +2,38 @@
 #include "KeyInput.h"
 #include "ModalAnswerer.h"
 #include "Sandbox.h"
-#include "core/UriList.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
 #include "platform/ListCtrl.h"
+#include "support/qt/DropEvents.h"
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <filesystem>
 
 namespace {
 
-// A file manager drops absolute file: URIs, one a line, each byte of a name kept.
+// A file manager drops absolute paths.
 Problem Drop(ScenarioContext& ctx, const Args& args)
 {
     if (!ctx.dlg.acceptDrops())
         return Mismatch("a window that takes drops", "one that does not");
-    QByteArray uris;
+    std::vector<std::string> paths;
     for (const std::string& path : args) {
         if (Problem p = CheckScriptPath(path))
             return p;
-        uris += QByteArray::fromStdString(FileUriFromPath(ctx.sandbox.Absolute(path)) + "\r\n");
+        paths.push_back(ctx.sandbox.Absolute(path));
     }
-    QMimeData data;
-    data.setData(QStringLiteral("text/uri-list"), uris);
-    const QPointF where = ctx.dlg.rect().center();
-    QDragEnterEvent enter(where.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&ctx.dlg, &enter);
-    if (!enter.isAccepted())
+    switch (DropPaths(ctx.dlg, paths)) {
+    case DropOutcome::EnterRefused:
         return Mismatch("the window to take the drag", "it refused");
-    // As Qt does over a window that took the drag, the move starts out accepted with the
-    // action the enter chose; the drop comes only while the window keeps accepting.
-    QDragMoveEvent move(where.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    move.setDropAction(enter.dropAction());
-    move.accept();
-    QCoreApplication::sendEvent(&ctx.dlg, &move);
-    if (!move.isAccepted())
+    case DropOutcome::MoveRefused:
         return Mismatch("the window to take the drag over it", "it refused");
-    QDropEvent drop(where, move.dropAction(), &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&ctx.dlg, &drop);
+    case DropOutcome::Dropped:
+        break;
+    }
     return std::nullopt;
 }
 

@@ -4,10 +4,9 @@
 #include "ModalAnswerer.h"
 #include "Sandbox.h"
 #include "dialog/CExDlg.h"
+#include "support/Files.h"
 #include <QApplication>
 #include <QTimer>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -112,14 +111,6 @@ void RunInDialog(const ParsedScript& script, Sandbox& sandbox, RunState& state, 
         state.Fail(*problem);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 } // namespace
 
 std::optional<ScriptError> RunScenario(const ParsedScript& script, const RunHooks& hooks)
@@ -136,7 +127,7 @@ std::optional<ScriptError> RunScenario(const ParsedScript& script, const RunHook
 
 std::optional<ScriptError> RunScenarioFile(const std::string& path)
 {
-    const std::optional<std::string> text = ReadWholeFile(path);
+    const std::optional<std::string> text = TryReadFile(path);
     if (!text)
         return ScriptError{0, *Mismatch("a readable script", "none at that path")};
     const ParsedScript script = ParseScript(*text);

@@ -1,13 +1,14 @@
 #include "core/RenameNoReplace.h"
 #include "FaultInjection.h"
-#include "TempDir.h"
 #include "core/RenameSyscalls.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,11 +80,6 @@ protected:
         g_plainRenameCalls = 0;
     }
     void TearDown() override { UseRenameSyscalls(SystemRenameSyscalls()); }
-    static bool Exists(const std::string& path)
-    {
-        struct stat st {};
-        return lstat(path.c_str(), &st) == 0;
-    }
 
     TempDir m_dir;
 };
@@ -92,7 +88,7 @@ TEST_P(RenameNoReplaceTest, MovesFileToFreeName)
 {
     WriteFile(m_dir / "a.txt", "A");
     EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), 0);
-    EXPECT_FALSE(Exists(m_dir / "a.txt"));
+    EXPECT_FALSE(PathExists(m_dir / "a.txt"));
     EXPECT_EQ(ReadFile(m_dir / "b.txt"), "A");
     EXPECT_EQ(g_linkCalls > 0, GetParam().usesLink);
     EXPECT_EQ(g_plainRenameCalls > 0, GetParam().usesPlainRename);
@@ -122,7 +118,7 @@ TEST_P(RenameNoReplaceTest, RefusesExistingTargetAndKeepsBothFiles)
         EXPECT_EQ(ReadFile(m_dir / "hard.txt"), "A");
     }
     EXPECT_EQ(RenameNoReplace(m_dir / "hard.txt", m_dir / "a.txt"), EEXIST);
-    EXPECT_TRUE(Exists(m_dir / "hard.txt"));
+    EXPECT_TRUE(PathExists(m_dir / "hard.txt"));
 }
 
 TEST_P(RenameNoReplaceTest, TargetInSubfolder)
@@ -152,7 +148,7 @@ TEST_P(RenameNoReplaceTest, NeverRenamesAFolder)
 TEST_P(RenameNoReplaceTest, MissingSourceIsNotFound)
 {
     EXPECT_EQ(RenameNoReplace(m_dir / "gone.txt", m_dir / "new.txt"), ENOENT);
-    EXPECT_FALSE(Exists(m_dir / "new.txt"));
+    EXPECT_FALSE(PathExists(m_dir / "new.txt"));
 }
 
 TEST_P(RenameNoReplaceTest, KeepsNonUtf8BytesOfNames)
@@ -274,12 +270,12 @@ TEST_F(CaseFoldingRename, RefusesOtherFileInOtherLetterCase)
 class RenameUnderFaults : public ::testing::Test {
 protected:
     using Folder = std::map<std::string, std::string>; // name -> content
-    Folder Read() const
+    Folder Read() const { return ReadFolder(m_dir.path()); }
+    // Each case starts from an empty folder.
+    void Empty() const
     {
-        Folder folder;
-        for (const auto& e : std::filesystem::directory_iterator(m_dir.path()))
-            folder[e.path().filename().string()] = ReadFile(e.path().string());
-        return folder;
+        std::filesystem::remove_all(m_dir.path());
+        std::filesystem::create_directory(m_dir.path());
     }
 
     TempDir m_dir;
@@ -302,8 +298,7 @@ TEST_F(RenameUnderFaults, EndsAsItWasOrWithTheFileMoved)
                 for (int skip = 0; skip < 3; ++skip) {
                     SCOPED_TRACE(std::string(target.why) + ", " + FsKindName(kind) + ", "
                                  + FsCallName(static_cast<FsCall>(call)) + " after " + std::to_string(skip));
-                    std::filesystem::remove_all(m_dir.path());
-                    std::filesystem::create_directory(m_dir.path());
+                    Empty();
                     WriteFile(m_dir / "a.txt", "A");
                     if (std::string(target.setUp) == "file") {
                         WriteFile(m_dir / target.name, "B");
@@ -344,8 +339,7 @@ TEST_F(RenameUnderFaults, FailRenameEndsTheOperationWithItsErrorAndTouchesNothin
             for (const int err : NamedErrnos()) {
                 SCOPED_TRACE(std::string(FsKindName(kind)) + (targetExists ? ", onto a file, " : ", ")
                              + ErrnoName(err));
-                std::filesystem::remove_all(m_dir.path());
-                std::filesystem::create_directory(m_dir.path());
+                Empty();
                 WriteFile(m_dir / "a.txt", "A");
                 if (targetExists)
                     WriteFile(m_dir / "b.txt", "B");
@@ -365,8 +359,7 @@ TEST_F(RenameUnderFaults, FailRenameFaultsServeOneOperationEachInOrder)
 {
     for (FsKind kind : kFsKinds) {
         SCOPED_TRACE(FsKindName(kind));
-        std::filesystem::remove_all(m_dir.path());
-        std::filesystem::create_directory(m_dir.path());
+        Empty();
         WriteFile(m_dir / "a.txt", "A");
         FaultInjection faults(kind);
         faults.FailNextRename(EACCES);
