@@ -151,9 +151,20 @@ Problem Focus(ScenarioContext& ctx, const Args& args)
 }
 
 const CommandEntry kPersonCommands[] = {
-    {"drop", 1, -1, true, Drop},    {"add", 1, -1, true, Add},  {"add-cancel", 0, 0, true, AddCancel},
-    {"format", 1, 1, true, Format}, {"type", 1, 1, true, Type}, {"select", 0, -1, true, Select},
-    {"click", 1, 1, true, Click},   {"key", 1, 1, true, Key},   {"focus", 1, 1, true, Focus},
+    {"drop", "PATH...",
+     "drops these paths, in this order, on the main window in one drop, as a file manager does (absolute paths)", 1, -1,
+     true, Drop},
+    {"add", "PATH...", "presses Add; the file dialog confirms these paths, in this order", 1, -1, true, Add},
+    {"add-cancel", "", "presses Add; the file dialog is cancelled", 0, 0, true, AddCancel},
+    {"format", "TEXT", "replaces the whole text of the format box with TEXT, in one change", 1, 1, true, Format},
+    {"type", "TEXT", "types TEXT at the end of the format box, one character at a time", 1, 1, true, Type},
+    {"select", "ROW...", "makes exactly these rows selected; with no ROW, none", 0, -1, true, Select},
+    {"click", "BUTTON",
+     "presses a button: remove, clear, moveup, movedown, rename, restore, help, cancel; a disabled button does "
+     "nothing, as on screen",
+     1, 1, true, Click},
+    {"key", "KEY", "presses enter or escape in the widget that has the keyboard focus", 1, 1, true, Key},
+    {"focus", "WIDGET", "puts the keyboard focus on list or format", 1, 1, true, Focus},
 };
 
 } // namespace
