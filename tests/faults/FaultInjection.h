@@ -43,10 +43,11 @@ public:
     int Pending() const; // call faults not yet fired
     // The next rename operation (RenameNoReplace) fails with err without touching the disk:
     // its first call through the rename seam fails, and the operation ends with that call's
-    // error because that first call is the look at its source. Nothing else calls through
-    // that seam, and an operation runs whole before the next fault is queued, so the next
-    // call there is always an operation's first. The call it fails goes no further: call
-    // faults neither see nor count it.
+    // error because that first call is the look at its source (a core test holds it to
+    // that for every named error). Nothing else calls through that seam, and an operation
+    // runs whole before the next fault is queued, so the next call there is always an
+    // operation's first. The call it fails goes no further: neither the call faults nor
+    // Calls see it.
     void FailNextRename(int err);
     int PendingRenameFaults() const;
     void ClearPending(); // both kinds
