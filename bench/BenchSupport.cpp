@@ -1,13 +1,12 @@
 #include "BenchSupport.h"
-#include "core/UriList.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
 #include "platform/ListCtrl.h"
+#include "support/TempDir.h"
+#include "support/qt/DropEvents.h"
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDropEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,27 +36,13 @@ void ReportRatio(benchmark::State& state, const std::string& baseline, double se
     state.counters["ratio"] = seconds / static_cast<double>(state.iterations()) / found->second;
 }
 
-TempFolder::TempFolder()
-{
-    char pattern[] = "/tmp/quillfold-bench-XXXXXX";
-    if (!mkdtemp(pattern))
-        throw std::runtime_error("cannot make a temporary folder");
-    m_path = pattern;
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
-
 const BenchTree& SharedTree(int files)
 {
-    static std::map<int, std::pair<std::unique_ptr<TempFolder>, BenchTree>> trees;
+    static std::map<int, std::pair<std::unique_ptr<TempDir>, BenchTree>> trees;
     auto& [folder, tree] = trees[files];
     if (folder)
         return tree;
-    folder = std::make_unique<TempFolder>();
+    folder = std::make_unique<TempDir>("quillfold-bench");
     tree.root = folder->path() + "/photos";
     for (int i = 0; i < files; ++i) {
         const int leaf = i / 100;
@@ -103,15 +88,8 @@ DialogDriver::~DialogDriver() = default;
 // As a file manager drops: one URI list on the window.
 void DialogDriver::drop(const std::vector<std::string>& paths)
 {
-    std::string uris;
-    for (const std::string& path : paths)
-        uris += FileUriFromPath(path) + "\r\n";
-    QMimeData mime;
-    mime.setData(QStringLiteral("text/uri-list"), QByteArray(uris.data(), static_cast<qsizetype>(uris.size())));
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m_dlg.get(), &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m_dlg.get(), &drop);
+    if (DropPaths(*m_dlg, paths) != DropOutcome::Dropped)
+        throw std::runtime_error("the main dialog refused a drop");
 }
 
 void DialogDriver::setFormat(const std::string& text)

@@ -44,19 +44,6 @@ double TimeIterations(benchmark::State& state, Work&& work)
 void RecordBaseline(const benchmark::State& state, const std::string& name, double seconds);
 void ReportRatio(benchmark::State& state, const std::string& baseline, double seconds);
 
-// A folder below /tmp, removed with everything in it when the object goes.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
 // A tree of `files` empty files below one root, 100 to a folder, the folders nested
 // three levels deep; made once per size and kept for the whole run.
 struct BenchTree {

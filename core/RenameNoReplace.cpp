@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <deque>
 #include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -26,12 +25,6 @@ int SystemRenameNoReplace(const char* from, const char* to)
 }
 
 RenameSyscalls g_calls = SystemRenameSyscalls();
-
-std::deque<int>& Faults()
-{
-    static std::deque<int> faults;
-    return faults;
-}
 
 int ErrnoOf(int result)
 {
@@ -133,11 +126,6 @@ RenameSyscalls UseRenameSyscalls(const RenameSyscalls& calls)
 
 int RenameNoReplace(const std::string& from, const std::string& to)
 {
-    if (!Faults().empty()) {
-        const int err = Faults().front();
-        Faults().pop_front();
-        return err;
-    }
     // Folders are read, never written. A record reaches one when its file's name ends in
     // a dot ("photo." has the path "photo"): renaming it would move all beneath it.
     struct stat st {};
@@ -155,19 +143,4 @@ int RenameNoReplace(const std::string& from, const std::string& to)
     if (RefusesNoReplaceFlag(err))
         return RenameByLink(from, to);
     return err;
-}
-
-void InjectRenameFault(int err)
-{
-    Faults().push_back(err);
-}
-
-int PendingRenameFaults()
-{
-    return static_cast<int>(Faults().size());
-}
-
-void ClearRenameFaults()
-{
-    Faults().clear();
 }

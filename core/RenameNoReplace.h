@@ -7,9 +7,3 @@
 // A target that names the source file itself (the same path, or on a case-insensitive
 // file system the same name in other letter case) succeeds.
 int RenameNoReplace(const std::string& from, const std::string& to);
-
-// Test hook: the next call of RenameNoReplace fails with err without touching the disk.
-// Faults are used in the order they were injected.
-void InjectRenameFault(int err);
-int PendingRenameFaults();
-void ClearRenameFaults();

@@ -38,6 +38,7 @@ struct Fault {
 struct State {
     FsKind kind = FsKind::Native;
     std::array<std::deque<Fault>, kFsCallCount> faults;
+    std::deque<int> renameFaults;
     std::array<int, kFsCallCount> calls{};
     int fired = 0;
     RenameSyscalls renameCalls = SystemRenameSyscalls();
@@ -64,6 +65,18 @@ bool Fails(FsCall call)
     return true;
 }
 
+// For the calls of the rename seam: a rename fault takes the call before the call faults.
+bool RenameFails(FsCall call)
+{
+    std::deque<int>& waiting = g_state->renameFaults;
+    if (waiting.empty())
+        return Fails(call);
+    errno = waiting.front();
+    waiting.pop_front();
+    ++g_state->fired;
+    return true;
+}
+
 int Refused(int err)
 {
     errno = err;
@@ -72,7 +85,7 @@ int Refused(int err)
 
 int PlayRenameNoReplace(const char* from, const char* to)
 {
-    if (Fails(FsCall::Renameat2))
+    if (RenameFails(FsCall::Renameat2))
         return -1;
     if (g_state->kind == FsKind::NoReplaceFlagRefused)
         return Refused(EINVAL);
@@ -83,12 +96,12 @@ int PlayRenameNoReplace(const char* from, const char* to)
 
 int PlayRename(const char* from, const char* to)
 {
-    return Fails(FsCall::Rename) ? -1 : g_state->renameCalls.rename(from, to);
+    return RenameFails(FsCall::Rename) ? -1 : g_state->renameCalls.rename(from, to);
 }
 
 int PlayLink(const char* from, const char* to)
 {
-    if (Fails(FsCall::Link))
+    if (RenameFails(FsCall::Link))
         return -1;
     if (g_state->kind == FsKind::NoHardLinks)
         return Refused(EPERM);
@@ -97,12 +110,12 @@ int PlayLink(const char* from, const char* to)
 
 int PlayUnlink(const char* path)
 {
-    return Fails(FsCall::Unlink) ? -1 : g_state->renameCalls.unlink(path);
+    return RenameFails(FsCall::Unlink) ? -1 : g_state->renameCalls.unlink(path);
 }
 
 int PlayLstat(const char* path, struct stat* st)
 {
-    return Fails(FsCall::Lstat) ? -1 : g_state->renameCalls.lstat(path, st);
+    return RenameFails(FsCall::Lstat) ? -1 : g_state->renameCalls.lstat(path, st);
 }
 
 DIR* PlayOpendir(const char* path)
@@ -216,10 +229,21 @@ int FaultInjection::Pending() const
     return n;
 }
 
+void FaultInjection::FailNextRename(int err)
+{
+    g_state->renameFaults.push_back(err);
+}
+
+int FaultInjection::PendingRenameFaults() const
+{
+    return static_cast<int>(g_state->renameFaults.size());
+}
+
 void FaultInjection::ClearPending()
 {
     for (auto& waiting : g_state->faults)
         waiting.clear();
+    g_state->renameFaults.clear();
 }
 
 int FaultInjection::Calls(FsCall call) const

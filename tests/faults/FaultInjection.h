@@ -29,7 +29,7 @@ std::optional<FsKind> FsKindNamed(std::string_view name);
 
 // Puts playing calls into both seams (the walk's and the rename's) for its lifetime; at
 // most one lives at a time. Faults wait per call: each makes one later call of its kind
-// fail with its errno, without touching the disk.
+// fail with its errno, without touching the disk. Rename faults wait in front of them.
 class FaultInjection {
 public:
     explicit FaultInjection(FsKind kind = FsKind::Native);
@@ -40,8 +40,17 @@ public:
     void SetKind(FsKind kind);
     // The call of this kind that comes after `skip` more of them fails with err.
     void Inject(FsCall call, int err, int skip = 0);
-    int Pending() const;
-    void ClearPending();
+    int Pending() const; // call faults not yet fired
+    // The next rename operation (RenameNoReplace) fails with err without touching the disk:
+    // its first call through the rename seam fails, and the operation ends with that call's
+    // error because that first call is the look at its source (a core test holds it to
+    // that for every named error). Nothing else calls through that seam, and an operation
+    // runs whole before the next fault is queued, so the next call there is always an
+    // operation's first. The call it fails goes no further: neither the call faults nor
+    // Calls see it.
+    void FailNextRename(int err);
+    int PendingRenameFaults() const;
+    void ClearPending(); // both kinds
     // How many calls of this kind were made, failed or not, since the last ResetCounts.
     int Calls(FsCall call) const;
     int Fired() const; // injected faults that have failed a call

@@ -4,7 +4,6 @@
 #include "Invariants.h"
 #include "ModalAnswerer.h"
 #include "ScenarioRun.h"
-#include "core/RenameNoReplace.h"
 #include <algorithm>
 
 namespace {
@@ -129,12 +128,12 @@ private:
         std::vector<std::string> lines;
         for (std::size_t i = 0; i + 1 < step.commands.size(); ++i) {
             const ScriptCommand& command = step.commands[i];
-            const bool fired = command.name == "fail-call" ? ctx.faults.Pending() == 0 : PendingRenameFaults() == 0;
+            const bool fired =
+                command.name == "fail-call" ? ctx.faults.Pending() == 0 : ctx.faults.PendingRenameFaults() == 0;
             if (!IsQueued(command) || (command.name.rfind("fail-", 0) == 0 && fired))
                 lines.push_back(LineOf(command));
         }
         ctx.faults.ClearPending();
-        ClearRenameFaults();
         const auto& answers = ctx.modals.GivenAnswers();
         for (; m_answersSeen < answers.size(); ++m_answersSeen) {
             const auto& answer = answers[m_answersSeen];

@@ -1,7 +1,6 @@
 #include "TreeSnapshot.h"
+#include "support/Files.h"
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,12 +14,6 @@ std::string ReadLink(const std::string& path)
     const ssize_t n = readlink(path.c_str(), target.data(), target.size());
     target.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     return target;
-}
-
-std::string ReadContent(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 } // namespace
@@ -47,7 +40,7 @@ TreeSnapshot TakeSnapshot(const std::string& folder)
         SnapshotFile& file = snapshot[{st.st_dev, st.st_ino}];
         if (file.paths.empty()) {
             file.isLink = S_ISLNK(st.st_mode);
-            file.data = file.isLink ? ReadLink(path) : ReadContent(path);
+            file.data = file.isLink ? ReadLink(path) : ReadFile(path);
         }
         file.paths.insert(it->path().lexically_relative(folder).string());
     }

@@ -1,14 +1,27 @@
 #include "Commands.h"
+#include "FaultInjection.h"
 #include "dialog/CExDlg.h"
 
 namespace {
 
+// From the fault tables themselves, so that the help lists exactly the names a script may write.
+std::string FaultNames()
+{
+    std::string names = "ERRNO is one of";
+    for (const int err : NamedErrnos())
+        names += std::string(" ") + ErrnoName(err);
+    names += "; CALL is one of";
+    for (std::size_t call = 0; call < kFsCallCount; ++call)
+        names += std::string(" ") + FsCallName(static_cast<FsCall>(call));
+    return names + ".";
+}
+
 const CommandEntry* FindCommand(const std::string& name)
 {
-    for (const auto group : {DiskCommands(), PersonCommands(), AnswerCommands(), ListChecks(), WindowChecks()}) {
-        for (const CommandEntry& entry : group) {
-            if (name == entry.name)
-                return &entry;
+    for (const CommandGroup& group : CommandGroups()) {
+        for (const CommandEntry* entry : CommandsIn(group)) {
+            if (name == entry->name)
+                return entry;
         }
     }
     return nullptr;
@@ -24,6 +37,34 @@ std::string ArgumentCount(int minArgs, int maxArgs)
 }
 
 } // namespace
+
+const std::vector<CommandGroup>& CommandGroups()
+{
+    static const std::vector<CommandGroup> groups = {
+        {"Sandbox (on disk)", {DiskCommands()}, ""},
+        {"Person", {PersonCommands()}, ""},
+        {"Answers, queued in advance and used in order as the windows open",
+         {AnswerCommands()},
+         "A message box with only an OK button is answered OK by itself. A prompt, or a Yes/No/Cancel message box, "
+         "that opens with no answer queued for it fails the scenario (and is cancelled so that the run can end)."},
+        {"Fault injection", {FaultCommands()}, FaultNames()},
+        {"Checks",
+         {ListChecks(), WindowChecks()},
+         "At the end of a file, every message box and prompt that was shown must have been checked, and every queued "
+         "answer, reply and injected fault must have been used; otherwise the file fails."},
+    };
+    return groups;
+}
+
+std::vector<const CommandEntry*> CommandsIn(const CommandGroup& group)
+{
+    std::vector<const CommandEntry*> entries;
+    for (const std::span<const CommandEntry> table : group.tables) {
+        for (const CommandEntry& entry : table)
+            entries.push_back(&entry);
+    }
+    return entries;
+}
 
 Problem RunCommand(ScenarioContext& ctx, const ScriptCommand& command)
 {

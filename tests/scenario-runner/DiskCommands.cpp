@@ -1,11 +1,11 @@
 #include "Commands.h"
 #include "Sandbox.h"
+#include "support/Files.h"
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -52,8 +52,7 @@ Problem Write(ScenarioContext&, const Args& args)
 {
     if (Problem p = CheckScriptPath(args[0]); p || (p = MakeParents(args[0])))
         return p;
-    std::ofstream out(args[0], std::ios::binary | std::ios::trunc);
-    if (!(out << args[1]))
+    if (!WriteFile(args[0], args[1]))
         return Mismatch("to write the file " + QuoteArgument(args[0]), std::strerror(errno));
     return std::nullopt;
 }
@@ -67,7 +66,6 @@ Problem Symlink(ScenarioContext&, const Args& args)
     return std::nullopt;
 }
 
-// Beyond the documented language: a second name for an existing file.
 Problem Hardlink(ScenarioContext&, const Args& args)
 {
     if (Problem p = CheckScriptPath(args[0]); p || (p = CheckScriptPath(args[1])) || (p = MakeParents(args[1])))
@@ -100,18 +98,15 @@ Problem ExpectContent(ScenarioContext&, const Args& args)
 {
     if (Problem p = CheckScriptPath(args[0]))
         return p;
-    std::ifstream in(args[0], std::ios::binary);
-    if (!in)
+    const std::optional<std::string> content = TryReadFile(args[0]);
+    if (!content)
         return Mismatch(QuoteArgument(args[0]) + " holding " + QuoteArgument(args[1]), "no such file");
-    const std::string content{std::istreambuf_iterator<char>(in), {}};
-    if (content != args[1])
-        return Mismatch(QuoteArgument(args[0]) + " holding " + QuoteArgument(args[1]), QuoteArgument(content));
+    if (*content != args[1])
+        return Mismatch(QuoteArgument(args[0]) + " holding " + QuoteArgument(args[1]), QuoteArgument(*content));
     return std::nullopt;
 }
 
-// Beyond the documented language: the contents of the regular files below the sandbox,
-// one per file however many names it has, taken in any order, are exactly these. The
-// check that nothing was lost, whatever the names became.
+// The check that nothing was lost, whatever the names became.
 Problem ExpectContents(ScenarioContext& ctx, const Args& args)
 {
     std::vector<std::string> expected = args;
@@ -123,15 +118,23 @@ Problem ExpectContents(ScenarioContext& ctx, const Args& args)
 }
 
 const CommandEntry kDiskCommands[] = {
-    {"mkdir", 1, -1, false, Mkdir},
-    {"touch", 1, -1, false, Touch},
-    {"write", 2, 2, false, Write},
-    {"symlink", 2, 2, false, Symlink},
-    {"hardlink", 2, 2, false, Hardlink},
-    {"remove-file", 1, 1, false, RemoveFile},
-    {"expect-files", 0, -1, false, ExpectFiles},
-    {"expect-content", 2, 2, false, ExpectContent},
-    {"expect-contents", 0, -1, false, ExpectContents},
+    {"mkdir", "PATH...", "makes folders, with their parents", 1, -1, false, Mkdir},
+    {"touch", "PATH...", "makes empty files, with their parent folders; an existing file keeps what it holds", 1, -1,
+     false, Touch},
+    {"write", "PATH TEXT", "makes or overwrites a file holding TEXT", 2, 2, false, Write},
+    {"symlink", "TARGET PATH", "makes a symbolic link PATH that points to TARGET (TARGET as given)", 2, 2, false,
+     Symlink},
+    {"hardlink", "PATH NEWPATH", "gives the existing file PATH a second name NEWPATH", 2, 2, false, Hardlink},
+    {"remove-file", "PATH", "deletes a file behind the program's back", 1, 1, false, RemoveFile},
+    {"expect-files", "PATH...",
+     "the set of all files and links below the sandbox (relative paths, links not followed, folders not listed) is "
+     "exactly this set",
+     0, -1, false, ExpectFiles},
+    {"expect-content", "PATH TEXT", "the file holds exactly TEXT", 2, 2, false, ExpectContent},
+    {"expect-contents", "TEXT...",
+     "what the regular files below the sandbox hold, one TEXT per file however many names it has, taken in any "
+     "order, is exactly this",
+     0, -1, false, ExpectContents},
 };
 
 } // namespace

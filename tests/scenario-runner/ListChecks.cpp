@@ -109,11 +109,16 @@ Problem Dump(ScenarioContext& ctx, const Args&)
 }
 
 const CommandEntry kListChecks[] = {
-    {"expect-count", 1, 1, false, ExpectCount},
-    {"expect-row", 4, 4, false, ExpectRow},
-    {"expect-names", 0, -1, false, ExpectNames},
-    {"expect-selected", 0, -1, false, ExpectSelected},
-    {"dump", 0, 0, false, Dump},
+    {"expect-count", "N", "the list has N rows", 1, 1, false, ExpectCount},
+    {"expect-row", "ROW NAME FORMAT ORIGINAL", "the row's File Name, Format and Original Name cells are exactly these",
+     4, 4, false, ExpectRow},
+    {"expect-names", "NAME...",
+     "the File Name cells of all rows, taken in any order, are exactly these (for folders, whose entries come in the "
+     "order the directory read gives)",
+     0, -1, false, ExpectNames},
+    {"expect-selected", "ROW...", "exactly these rows are selected", 0, -1, false, ExpectSelected},
+    {"dump", "", "prints the rows, the status line, the Rename state and the selection (for debugging; checks nothing)",
+     0, 0, false, Dump},
 };
 
 } // namespace

@@ -2,50 +2,38 @@
 #include "KeyInput.h"
 #include "ModalAnswerer.h"
 #include "Sandbox.h"
-#include "core/UriList.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
 #include "platform/ListCtrl.h"
+#include "support/qt/DropEvents.h"
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <filesystem>
 
 namespace {
 
-// A file manager drops absolute file: URIs, one a line, each byte of a name kept.
+// A file manager drops absolute paths.
 Problem Drop(ScenarioContext& ctx, const Args& args)
 {
     if (!ctx.dlg.acceptDrops())
         return Mismatch("a window that takes drops", "one that does not");
-    QByteArray uris;
+    std::vector<std::string> paths;
     for (const std::string& path : args) {
         if (Problem p = CheckScriptPath(path))
             return p;
-        uris += QByteArray::fromStdString(FileUriFromPath(ctx.sandbox.Absolute(path)) + "\r\n");
+        paths.push_back(ctx.sandbox.Absolute(path));
     }
-    QMimeData data;
-    data.setData(QStringLiteral("text/uri-list"), uris);
-    const QPointF where = ctx.dlg.rect().center();
-    QDragEnterEvent enter(where.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&ctx.dlg, &enter);
-    if (!enter.isAccepted())
+    switch (DropPaths(ctx.dlg, paths)) {
+    case DropOutcome::EnterRefused:
         return Mismatch("the window to take the drag", "it refused");
-    // As Qt does over a window that took the drag, the move starts out accepted with the
-    // action the enter chose; the drop comes only while the window keeps accepting.
-    QDragMoveEvent move(where.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    move.setDropAction(enter.dropAction());
-    move.accept();
-    QCoreApplication::sendEvent(&ctx.dlg, &move);
-    if (!move.isAccepted())
+    case DropOutcome::MoveRefused:
         return Mismatch("the window to take the drag over it", "it refused");
-    QDropEvent drop(where, move.dropAction(), &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&ctx.dlg, &drop);
+    case DropOutcome::Dropped:
+        break;
+    }
     return std::nullopt;
 }
 
@@ -163,9 +151,20 @@ Problem Focus(ScenarioContext& ctx, const Args& args)
 }
 
 const CommandEntry kPersonCommands[] = {
-    {"drop", 1, -1, true, Drop},    {"add", 1, -1, true, Add},  {"add-cancel", 0, 0, true, AddCancel},
-    {"format", 1, 1, true, Format}, {"type", 1, 1, true, Type}, {"select", 0, -1, true, Select},
-    {"click", 1, 1, true, Click},   {"key", 1, 1, true, Key},   {"focus", 1, 1, true, Focus},
+    {"drop", "PATH...",
+     "drops these paths, in this order, on the main window in one drop, as a file manager does (absolute paths)", 1, -1,
+     true, Drop},
+    {"add", "PATH...", "presses Add; the file dialog confirms these paths, in this order", 1, -1, true, Add},
+    {"add-cancel", "", "presses Add; the file dialog is cancelled", 0, 0, true, AddCancel},
+    {"format", "TEXT", "replaces the whole text of the format box with TEXT, in one change", 1, 1, true, Format},
+    {"type", "TEXT", "types TEXT at the end of the format box, one character at a time", 1, 1, true, Type},
+    {"select", "ROW...", "makes exactly these rows selected; with no ROW, none", 0, -1, true, Select},
+    {"click", "BUTTON",
+     "presses a button: remove, clear, moveup, movedown, rename, restore, help, cancel; a disabled button does "
+     "nothing, as on screen",
+     1, 1, true, Click},
+    {"key", "KEY", "presses enter or escape in the widget that has the keyboard focus", 1, 1, true, Key},
+    {"focus", "WIDGET", "puts the keyboard focus on list or format", 1, 1, true, Focus},
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/TempDir.h"
 #include <string>
 #include <vector>
 
@@ -11,9 +12,9 @@ public:
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
 
-    const std::string& root() const { return m_root; }
+    const std::string& root() const { return m_dir.path(); }
     // The absolute path of a script PATH, which is relative to the sandbox.
-    std::string Absolute(const std::string& path) const { return m_root + "/" + path; }
+    std::string Absolute(const std::string& path) const { return m_dir / path; }
     // Every file and link below the sandbox, relative and sorted; links are not followed
     // and folders are not listed.
     std::vector<std::string> ListFiles() const;
@@ -22,6 +23,6 @@ public:
     std::vector<std::string> FileContents() const;
 
 private:
-    std::string m_root;
     std::string m_previousDir;
+    TempDir m_dir; // goes after the destructor has left it
 };

@@ -3,12 +3,10 @@
 #include "FaultInjection.h"
 #include "ModalAnswerer.h"
 #include "Sandbox.h"
-#include "core/RenameNoReplace.h"
 #include "dialog/CExDlg.h"
+#include "support/Files.h"
 #include <QApplication>
 #include <QTimer>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -87,8 +85,8 @@ Problem Leftovers(ModalAnswerer& modals, const FaultInjection& faults)
         return Mismatch("every answer used", std::to_string(modals.UnusedAnswers()) + " unused");
     if (modals.UnusedReplies() > 0)
         return Mismatch("every reply used", std::to_string(modals.UnusedReplies()) + " unused");
-    if (PendingRenameFaults() > 0)
-        return Mismatch("every injected rename fault used", std::to_string(PendingRenameFaults()) + " unused");
+    if (faults.PendingRenameFaults() > 0)
+        return Mismatch("every injected rename fault used", std::to_string(faults.PendingRenameFaults()) + " unused");
     if (faults.Pending() > 0)
         return Mismatch("every injected call fault used", std::to_string(faults.Pending()) + " unused");
     return std::nullopt;
@@ -113,14 +111,6 @@ void RunInDialog(const ParsedScript& script, Sandbox& sandbox, RunState& state, 
         state.Fail(*problem);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 } // namespace
 
 std::optional<ScriptError> RunScenario(const ParsedScript& script, const RunHooks& hooks)
@@ -132,13 +122,12 @@ std::optional<ScriptError> RunScenario(const ParsedScript& script, const RunHook
     } catch (const std::runtime_error& e) {
         state.Fail(*Mismatch("a sandbox", e.what()));
     }
-    ClearRenameFaults();
     return state.failure;
 }
 
 std::optional<ScriptError> RunScenarioFile(const std::string& path)
 {
-    const std::optional<std::string> text = ReadWholeFile(path);
+    const std::optional<std::string> text = TryReadFile(path);
     if (!text)
         return ScriptError{0, *Mismatch("a readable script", "none at that path")};
     const ParsedScript script = ParseScript(*text);

@@ -90,9 +90,18 @@ Problem ExpectClosed(ScenarioContext& ctx, const Args&)
 }
 
 const CommandEntry kWindowChecks[] = {
-    {"expect-status", 1, 1, false, ExpectStatus}, {"expect-rename", 1, 1, false, ExpectRename},
-    {"expect-focus", 1, 1, false, ExpectFocus},   {"expect-message", 3, 3, false, ExpectMessage},
-    {"expect-prompt", 1, 1, false, ExpectPrompt}, {"expect-closed", 0, 0, false, ExpectClosed},
+    {"expect-status", "TEXT", "the status line reads TEXT (\"\" for empty)", 1, 1, false, ExpectStatus},
+    {"expect-rename", "enabled|disabled", "the Rename button's state", 1, 1, false, ExpectRename},
+    {"expect-focus", "list|format", "the keyboard focus is there", 1, 1, false, ExpectFocus},
+    {"expect-message", "ICON BUTTONS TEXT",
+     "the oldest message box not yet checked had this icon (error, information), these buttons (ok, yesnocancel) "
+     "and exactly this text, captioned with the application's name",
+     3, 3, false, ExpectMessage},
+    {"expect-prompt", "TEXT",
+     "the oldest string prompt not yet checked had exactly this prompt text, the caption \"Enter String\" and the "
+     "label \"String:\"",
+     1, 1, false, ExpectPrompt},
+    {"expect-closed", "", "the main dialog has ended", 0, 0, false, ExpectClosed},
 };
 
 } // namespace

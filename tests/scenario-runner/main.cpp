@@ -1,14 +1,21 @@
+#include "LanguageHelp.h"
 #include "ScenarioRun.h"
 #include <QApplication>
+#include <cstring>
 #include <iostream>
 
 int main(int argc, char* argv[])
 {
+    // Before the application object, so that the help needs no display.
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::cout << LanguageHelp();
+        return 0;
+    }
     QApplication app(argc, argv);
     // The main dialog ends in every file; that must not end the runner.
     app.setQuitOnLastWindowClosed(false);
     if (argc < 2) {
-        std::cerr << "usage: scenario-runner FILE...\n";
+        std::cerr << "usage: scenario-runner FILE...\n       scenario-runner --help\n";
         return 2;
     }
     int passed = 0;

@@ -1,13 +1,14 @@
 #include "core/RenameNoReplace.h"
 #include "FaultInjection.h"
-#include "TempDir.h"
 #include "core/RenameSyscalls.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,16 +79,7 @@ protected:
         g_linkCalls = 0;
         g_plainRenameCalls = 0;
     }
-    void TearDown() override
-    {
-        UseRenameSyscalls(SystemRenameSyscalls());
-        ClearRenameFaults();
-    }
-    static bool Exists(const std::string& path)
-    {
-        struct stat st {};
-        return lstat(path.c_str(), &st) == 0;
-    }
+    void TearDown() override { UseRenameSyscalls(SystemRenameSyscalls()); }
 
     TempDir m_dir;
 };
@@ -96,7 +88,7 @@ TEST_P(RenameNoReplaceTest, MovesFileToFreeName)
 {
     WriteFile(m_dir / "a.txt", "A");
     EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), 0);
-    EXPECT_FALSE(Exists(m_dir / "a.txt"));
+    EXPECT_FALSE(PathExists(m_dir / "a.txt"));
     EXPECT_EQ(ReadFile(m_dir / "b.txt"), "A");
     EXPECT_EQ(g_linkCalls > 0, GetParam().usesLink);
     EXPECT_EQ(g_plainRenameCalls > 0, GetParam().usesPlainRename);
@@ -126,7 +118,7 @@ TEST_P(RenameNoReplaceTest, RefusesExistingTargetAndKeepsBothFiles)
         EXPECT_EQ(ReadFile(m_dir / "hard.txt"), "A");
     }
     EXPECT_EQ(RenameNoReplace(m_dir / "hard.txt", m_dir / "a.txt"), EEXIST);
-    EXPECT_TRUE(Exists(m_dir / "hard.txt"));
+    EXPECT_TRUE(PathExists(m_dir / "hard.txt"));
 }
 
 TEST_P(RenameNoReplaceTest, TargetInSubfolder)
@@ -156,7 +148,7 @@ TEST_P(RenameNoReplaceTest, NeverRenamesAFolder)
 TEST_P(RenameNoReplaceTest, MissingSourceIsNotFound)
 {
     EXPECT_EQ(RenameNoReplace(m_dir / "gone.txt", m_dir / "new.txt"), ENOENT);
-    EXPECT_FALSE(Exists(m_dir / "new.txt"));
+    EXPECT_FALSE(PathExists(m_dir / "new.txt"));
 }
 
 TEST_P(RenameNoReplaceTest, KeepsNonUtf8BytesOfNames)
@@ -166,26 +158,6 @@ TEST_P(RenameNoReplaceTest, KeepsNonUtf8BytesOfNames)
     WriteFile(from, "X");
     EXPECT_EQ(RenameNoReplace(from, to), 0);
     EXPECT_EQ(ReadFile(to), "X");
-}
-
-TEST_P(RenameNoReplaceTest, InjectedFaultsComeInOrderAndTouchNothing)
-{
-    WriteFile(m_dir / "a.txt", "A");
-    InjectRenameFault(EACCES);
-    InjectRenameFault(ENOSPC);
-    EXPECT_EQ(PendingRenameFaults(), 2);
-    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), EACCES);
-    EXPECT_EQ(PendingRenameFaults(), 1);
-    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), ENOSPC);
-    EXPECT_EQ(PendingRenameFaults(), 0);
-    EXPECT_TRUE(Exists(m_dir / "a.txt"));
-    EXPECT_FALSE(Exists(m_dir / "b.txt"));
-    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), 0);
-
-    InjectRenameFault(EIO);
-    ClearRenameFaults();
-    EXPECT_EQ(PendingRenameFaults(), 0);
-    EXPECT_EQ(RenameNoReplace(m_dir / "b.txt", m_dir / "c.txt"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPaths, RenameNoReplaceTest, ::testing::ValuesIn(Modes()),
@@ -298,16 +270,18 @@ TEST_F(CaseFoldingRename, RefusesOtherFileInOtherLetterCase)
 class RenameUnderFaults : public ::testing::Test {
 protected:
     using Folder = std::map<std::string, std::string>; // name -> content
-    Folder Read() const
+    Folder Read() const { return ReadFolder(m_dir.path()); }
+    // Each case starts from an empty folder.
+    void Empty() const
     {
-        Folder folder;
-        for (const auto& e : std::filesystem::directory_iterator(m_dir.path()))
-            folder[e.path().filename().string()] = ReadFile(e.path().string());
-        return folder;
+        std::filesystem::remove_all(m_dir.path());
+        std::filesystem::create_directory(m_dir.path());
     }
 
     TempDir m_dir;
 };
+
+constexpr FsKind kFsKinds[] = {FsKind::Native, FsKind::NoReplaceFlagRefused, FsKind::NoHardLinks};
 
 TEST_F(RenameUnderFaults, EndsAsItWasOrWithTheFileMoved)
 {
@@ -319,13 +293,12 @@ TEST_F(RenameUnderFaults, EndsAsItWasOrWithTheFileMoved)
     const std::vector<Target> targets = {
         {"a free name", "b.txt", ""}, {"another file", "b.txt", "file"}, {"a hard link", "b.txt", "hardlink"}};
     for (const Target& target : targets) {
-        for (FsKind kind : {FsKind::Native, FsKind::NoReplaceFlagRefused, FsKind::NoHardLinks}) {
+        for (FsKind kind : kFsKinds) {
             for (std::size_t call = 0; call < kFsCallCount; ++call) {
                 for (int skip = 0; skip < 3; ++skip) {
                     SCOPED_TRACE(std::string(target.why) + ", " + FsKindName(kind) + ", "
                                  + FsCallName(static_cast<FsCall>(call)) + " after " + std::to_string(skip));
-                    std::filesystem::remove_all(m_dir.path());
-                    std::filesystem::create_directory(m_dir.path());
+                    Empty();
                     WriteFile(m_dir / "a.txt", "A");
                     if (std::string(target.setUp) == "file") {
                         WriteFile(m_dir / target.name, "B");
@@ -352,6 +325,58 @@ TEST_F(RenameUnderFaults, EndsAsItWasOrWithTheFileMoved)
                 }
             }
         }
+    }
+}
+
+// A script's fail-rename fails the operation's first call. Every error it can name must end
+// the whole operation with that error and leave the folder as it was, on every file system
+// played: were the first call ever one whose error RenameNoReplace answers with a fallback
+// (EEXIST, EINVAL, EPERM...), the fault would rename after all or report another error.
+TEST_F(RenameUnderFaults, FailRenameEndsTheOperationWithItsErrorAndTouchesNothing)
+{
+    for (FsKind kind : kFsKinds) {
+        for (const bool targetExists : {false, true}) {
+            for (const int err : NamedErrnos()) {
+                SCOPED_TRACE(std::string(FsKindName(kind)) + (targetExists ? ", onto a file, " : ", ")
+                             + ErrnoName(err));
+                Empty();
+                WriteFile(m_dir / "a.txt", "A");
+                if (targetExists)
+                    WriteFile(m_dir / "b.txt", "B");
+                const Folder before = Read();
+
+                FaultInjection faults(kind);
+                faults.FailNextRename(err);
+                EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), err);
+                EXPECT_EQ(faults.PendingRenameFaults(), 0);
+                EXPECT_EQ(Read(), before);
+            }
+        }
+    }
+}
+
+TEST_F(RenameUnderFaults, FailRenameFaultsServeOneOperationEachInOrder)
+{
+    for (FsKind kind : kFsKinds) {
+        SCOPED_TRACE(FsKindName(kind));
+        Empty();
+        WriteFile(m_dir / "a.txt", "A");
+        FaultInjection faults(kind);
+        faults.FailNextRename(EACCES);
+        faults.FailNextRename(ENOSPC);
+        EXPECT_EQ(faults.PendingRenameFaults(), 2);
+        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), EACCES);
+        EXPECT_EQ(faults.PendingRenameFaults(), 1);
+        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), ENOSPC);
+        EXPECT_EQ(faults.PendingRenameFaults(), 0);
+        EXPECT_EQ(Read(), (Folder{{"a.txt", "A"}}));
+        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), 0);
+
+        faults.FailNextRename(EIO);
+        faults.ClearPending();
+        EXPECT_EQ(faults.PendingRenameFaults(), 0);
+        EXPECT_EQ(RenameNoReplace(m_dir / "b.txt", m_dir / "c.txt"), 0);
+        EXPECT_EQ(Read(), (Folder{{"c.txt", "A"}}));
     }
 }
 

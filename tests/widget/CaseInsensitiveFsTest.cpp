@@ -2,17 +2,14 @@
 // fusefat (this kernel has neither vfat nor case folding for ext4 or tmpfs). use_ino makes
 // every spelling of a name report the inode of its directory entry, as the kernel's vfat
 // does. Where mounting is not possible the tests skip and say why.
-#include "../unit/TempDir.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
 #include "platform/ListCtrl.h"
+#include "support/TempDir.h"
+#include "support/qt/MessageBoxes.h"
 #include <QAbstractButton>
-#include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QTimer>
-#include <algorithm>
-#include <filesystem>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <sys/stat.h>
@@ -51,13 +48,7 @@ protected:
     }
 
     std::string Mount() const { return m_dir / "fat"; }
-    std::map<std::string, std::string> Folder() const
-    {
-        std::map<std::string, std::string> folder;
-        for (const auto& e : std::filesystem::directory_iterator(Mount()))
-            folder[e.path().filename().string()] = ReadFile(e.path().string());
-        return folder;
-    }
+    std::map<std::string, std::string> Folder() const { return ReadFolder(Mount()); }
 
     // Drops the files, sets the format and presses Rename, answering every message box
     // with No; returns the texts of the boxes.
@@ -73,17 +64,7 @@ protected:
 
     std::vector<QString> Press(CExDlg& dlg, int button)
     {
-        std::vector<QString> texts;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.push_back(box->text());
-                box->button(QMessageBox::No)->click();
-            }
-        });
-        poll.start(0);
-        dlg.DlgItem<QAbstractButton>(button)->click();
-        return texts;
+        return MessagesDuring([&] { dlg.DlgItem<QAbstractButton>(button)->click(); }, {QMessageBox::No});
     }
 
     TempDir m_dir;

@@ -3,35 +3,18 @@
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
 #include "platform/ListCtrl.h"
+#include "support/TempDir.h"
+#include "support/qt/MessageBoxes.h"
 #include <QAbstractButton>
-#include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QTimer>
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-// Notes the text of every message box that opens while `action` runs, and answers it
-// with OK, or Cancel where it asks more.
-std::vector<QString> MessagesDuring(const std::function<void()>& action)
-{
-    std::vector<QString> texts;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            texts.push_back(box->text());
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
-            (ok ? ok : box->button(QMessageBox::Cancel))->click();
-        }
-    });
-    poll.start(0);
-    action();
-    return texts;
-}
+// OK, or Cancel where a box asks more.
+constexpr std::initializer_list<QMessageBox::StandardButton> kDismiss = {QMessageBox::Ok, QMessageBox::Cancel};
 
 QAbstractButton* Button(CExDlg& dlg, int id)
 {
@@ -48,7 +31,7 @@ TEST(OutOfStep, RemoveReportsARowWithoutRecord)
     list->setItemSelected(0, true);
     list->setItemSelected(1, true);
 
-    const auto texts = MessagesDuring([&] { Button(dlg, IDC_REMOVE)->click(); });
+    const auto texts = MessagesDuring([&] { Button(dlg, IDC_REMOVE)->click(); }, kDismiss);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], "Unexpected error in RemoveItem().");
     // Row 1 and its record went; the broken row stayed.
@@ -58,16 +41,14 @@ TEST(OutOfStep, RemoveReportsARowWithoutRecord)
 
 TEST(OutOfStep, PreviewStopsAtTheRowAndKeepsTheStatus)
 {
-    char folder[] = "/tmp/quillfold-step-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string dir = folder;
-    for (const char* name : {"/a.txt", "/b.txt", "/c.txt"})
-        close(open((dir + name).c_str(), O_CREAT | O_WRONLY, 0644));
+    TempDir dir("quillfold-step");
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        ASSERT_TRUE(WriteFile(dir / name, ""));
 
     CExDlg dlg;
     auto* list = dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
     auto* format = dlg.DlgItem<QLineEdit>(IDC_FORMAT);
-    dlg.OnDropFiles({dir + "/a.txt", dir + "/b.txt", dir + "/c.txt"});
+    dlg.OnDropFiles({dir / "a.txt", dir / "b.txt", dir / "c.txt"});
     format->setText(QStringLiteral("x%counter"));
     list->setItemData(1, 999);
     format->setText(QStringLiteral("y%s"));
@@ -81,8 +62,7 @@ TEST(OutOfStep, PreviewStopsAtTheRowAndKeepsTheStatus)
     Button(dlg, IDC_MOVE_UP)->click();
     EXPECT_EQ(list->itemText(2, 0), "c.txt");
     format->setText(QStringLiteral("y"));
-    EXPECT_TRUE(MessagesDuring([&] { Button(dlg, IDC_RENAME)->click(); }).empty());
-    for (const char* name : {"/y.txt", "/b.txt", "/c.txt"})
-        EXPECT_EQ(unlink((dir + name).c_str()), 0) << name;
-    rmdir(folder);
+    EXPECT_TRUE(MessagesDuring([&] { Button(dlg, IDC_RENAME)->click(); }, kDismiss).empty());
+    EXPECT_EQ(ReadFolder(dir.path()),
+              (std::map<std::string, std::string>{{"y.txt", ""}, {"b.txt", ""}, {"c.txt", ""}}));
 }

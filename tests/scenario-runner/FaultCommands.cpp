@@ -1,0 +1,59 @@
+#include "Commands.h"
+#include "FaultInjection.h"
+
+namespace {
+
+Problem FailRename(ScenarioContext& ctx, const Args& args)
+{
+    const std::optional<int> err = ErrnoNamed(args[0]);
+    if (!err)
+        return Mismatch("an error name such as ENOENT or EACCES", QuoteArgument(args[0]));
+    ctx.faults.FailNextRename(*err);
+    return std::nullopt;
+}
+
+Problem FailCall(ScenarioContext& ctx, const Args& args)
+{
+    const std::optional<FsCall> call = FsCallNamed(args[0]);
+    if (!call)
+        return Mismatch("a call such as renameat2, link, unlink or readdir", QuoteArgument(args[0]));
+    const std::optional<int> err = ErrnoNamed(args[1]);
+    if (!err)
+        return Mismatch("an error name such as ENOENT or EACCES", QuoteArgument(args[1]));
+    int skip = 0;
+    if (args.size() == 3) {
+        if (Problem p = ParseIndex(args[2], skip))
+            return p;
+    }
+    ctx.faults.Inject(*call, *err, skip);
+    return std::nullopt;
+}
+
+Problem FileSystem(ScenarioContext& ctx, const Args& args)
+{
+    const std::optional<FsKind> kind = FsKindNamed(args[0]);
+    if (!kind)
+        return Mismatch("native, no-replace-flag-refused or no-hard-links", QuoteArgument(args[0]));
+    ctx.faults.SetKind(*kind);
+    return std::nullopt;
+}
+
+const CommandEntry kFaultCommands[] = {
+    {"fail-rename", "ERRNO", "the next call of the rename operation fails with this error without touching the disk", 1,
+     1, false, FailRename},
+    {"fail-call", "CALL ERRNO [SKIP]",
+     "the call of the walk or the rename named CALL that comes after SKIP (0 if not given) more of them fails with "
+     "this error, without touching the disk",
+     2, 3, false, FailCall},
+    {"file-system", "native|no-replace-flag-refused|no-hard-links",
+     "from now on the rename meets that kind of file system: its own; one whose renameat2 refuses the no-replace "
+     "flag (some FUSE file systems); or one without renameat2 or hard links (vfat)",
+     1, 1, false, FileSystem},
+};
+
+} // namespace
+
+std::span<const CommandEntry> FaultCommands()
+{
+    return kFaultCommands;
+}
