@@ -1,6 +1,6 @@
 #include "core/DirectoryReader.h"
 #include "FaultInjection.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
