@@ -5,8 +5,9 @@
 #include <QWidget>
 
 namespace {
-int g_showDelay = 400;             // ms before the progress window shows
+constexpr qint64 kShowAfter = 400; // ms before the progress window shows
 constexpr qint64 kServeEvery = 30; // ms between two servings of the events
+bool g_showAtOnce = false;
 
 bool IsInput(QEvent::Type type)
 {
@@ -54,16 +55,16 @@ LongWork::~LongWork()
     QApplication::restoreOverrideCursor();
 }
 
-void LongWork::setShowDelay(int milliseconds)
+void LongWork::showAtOnce(bool atOnce)
 {
-    g_showDelay = milliseconds;
+    g_showAtOnce = atOnce;
 }
 
 bool LongWork::step(int done, std::string_view current)
 {
     m_done = done;
     const qint64 now = m_sinceStart.elapsed();
-    if (now - m_lastServed >= kServeEvery || (!m_progress && g_showDelay == 0)) {
+    if (now - m_lastServed >= kServeEvery || (!m_progress && g_showAtOnce)) {
         m_lastServed = now;
         serve(current);
     }
@@ -73,7 +74,7 @@ bool LongWork::step(int done, std::string_view current)
 
 void LongWork::serve(std::string_view current)
 {
-    if (!m_progress && m_sinceStart.elapsed() >= g_showDelay)
+    if (!m_progress && (g_showAtOnce || m_sinceStart.elapsed() >= kShowAfter))
         showProgress();
     if (m_progress)
         updateProgress(current);

@@ -38,8 +38,9 @@ public:
     // The progress window, once shown.
     QProgressDialog* progressWindow() const { return m_progress; }
 
-    // How long work runs before its progress window shows; 0 shows it at once.
-    static void setShowDelay(int milliseconds);
+    // Shows the progress window of work to come at its first step instead of after the
+    // delay; for scripted runs that press Stop.
+    static void showAtOnce(bool atOnce);
 
 signals:
     // After every item; scripted runs press Stop from here.

@@ -4,6 +4,7 @@
 #include "ScenarioContext.h"
 #include "dialog/CStringPromptDlg.h"
 #include "dialog/resource.h"
+#include "platform/LongWork.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -68,6 +71,7 @@ ModalAnswerer::ModalAnswerer(const QWidget* mainWindow, FailFn fail) : m_mainWin
 ModalAnswerer::~ModalAnswerer()
 {
     qApp->removeEventFilter(this);
+    LongWork::showAtOnce(false);
 }
 
 void ModalAnswerer::QueueAnswer(std::optional<QString> text)
@@ -80,10 +84,18 @@ void ModalAnswerer::QueueReply(Reply reply)
     m_replies.push_back(reply);
 }
 
+void ModalAnswerer::QueueStop(int afterItems)
+{
+    m_stops.push_back(afterItems);
+    LongWork::showAtOnce(true);
+}
+
 void ModalAnswerer::DropUnusedAnswersAndReplies()
 {
     m_answers.clear();
     m_replies.clear();
+    m_stops.clear();
+    LongWork::showAtOnce(false);
 }
 
 bool ModalAnswerer::DropUnusedFileChoice()
@@ -98,6 +110,11 @@ bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event)
     auto* window = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
     if (window == nullptr || window == m_mainWindow || !window->isWindow())
         return false;
+    // A progress window is no question: it is left alone unless a Stop waits for it.
+    if (auto* progress = qobject_cast<QProgressDialog*>(window)) {
+        WatchProgress(*progress);
+        return false;
+    }
     Record(*window);
     // QDialog::exec shows the window before it starts the loop that a button press ends,
     // so the answer waits for that loop's first turn.
@@ -133,6 +150,30 @@ void ModalAnswerer::Answer(QDialog& window)
                          std::string("a ") + window.metaObject()->className() + " " + Quoted(window.windowTitle())));
         window.reject();
     }
+}
+
+// Stop is pressed as a person would who watched the count: on the step that reaches it,
+// so the work ends right after that item.
+void ModalAnswerer::WatchProgress(QProgressDialog& progress)
+{
+    if (m_stops.empty())
+        return;
+    auto* work = m_mainWindow->findChild<LongWork*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* stop = progress.findChild<QPushButton*>();
+    if (work == nullptr || stop == nullptr) {
+        m_fail(*Mismatch("a progress window with Stop over running work", "none"));
+        return;
+    }
+    const int afterItems = m_stops.front();
+    m_stops.pop_front();
+    if (m_stops.empty())
+        LongWork::showAtOnce(false);
+    const auto pressWhenDue = [work, stop = QPointer<QPushButton>(stop), afterItems](int done) {
+        if (done >= afterItems && stop && !work->stopped())
+            stop->click();
+    };
+    connect(work, &LongWork::itemsHandled, this, pressWhenDue);
+    pressWhenDue(work->handled());
 }
 
 void ModalAnswerer::AnswerMessage(QMessageBox& box)

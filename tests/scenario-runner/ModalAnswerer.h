@@ -12,6 +12,7 @@ class CStringPromptDlg;
 class QDialog;
 class QFileDialog;
 class QMessageBox;
+class QProgressDialog;
 
 // What a message box showed, in the script's words.
 struct ShownMessage {
@@ -48,6 +49,10 @@ public:
 
     void QueueAnswer(std::optional<QString> text); // nothing: the prompt is cancelled
     void QueueReply(Reply reply);
+    // The next long work shows its progress window at once and gets Stop pressed once it
+    // has handled this many items.
+    void QueueStop(int afterItems);
+    std::size_t UnusedStops() const { return m_stops.size(); }
     void ExpectFileDialog(FileDialogChoice choice) { m_fileChoice = std::move(choice); }
     // Forgets a file dialog answer that no dialog took; true when there was one.
     bool DropUnusedFileChoice();
@@ -74,11 +79,13 @@ private:
     void AnswerMessage(QMessageBox& box);
     void AnswerPrompt(CStringPromptDlg& prompt);
     void AnswerFileDialog(QFileDialog& dialog);
+    void WatchProgress(QProgressDialog& progress);
 
     const QWidget* m_mainWindow;
     FailFn m_fail;
     std::deque<std::optional<QString>> m_answers;
     std::deque<Reply> m_replies;
+    std::deque<int> m_stops;
     std::optional<FileDialogChoice> m_fileChoice;
     std::deque<ShownMessage> m_messages;
     std::deque<ShownPrompt> m_prompts;

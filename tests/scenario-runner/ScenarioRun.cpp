@@ -85,6 +85,8 @@ Problem Leftovers(ModalAnswerer& modals, const FaultInjection& faults)
         return Mismatch("every answer used", std::to_string(modals.UnusedAnswers()) + " unused");
     if (modals.UnusedReplies() > 0)
         return Mismatch("every reply used", std::to_string(modals.UnusedReplies()) + " unused");
+    if (modals.UnusedStops() > 0)
+        return Mismatch("every stop used", std::to_string(modals.UnusedStops()) + " unused");
     if (faults.PendingRenameFaults() > 0)
         return Mismatch("every injected rename fault used", std::to_string(faults.PendingRenameFaults()) + " unused");
     if (faults.Pending() > 0)
