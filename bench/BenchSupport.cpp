@@ -7,6 +7,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
+#include <algorithm>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -120,4 +123,31 @@ void DialogDriver::settle()
 ListCtrl& DialogDriver::list()
 {
     return *m_dlg->DlgItem<ListCtrl>(IDC_FILE_LIST);
+}
+
+struct StallMeter::Loop {
+    QTimer timer;
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+    double longest = 0;
+
+    void turn()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    }
+};
+
+StallMeter::StallMeter() : m_loop(std::make_unique<Loop>())
+{
+    QObject::connect(&m_loop->timer, &QTimer::timeout, [loop = m_loop.get()] { loop->turn(); });
+    m_loop->timer.start(0);
+}
+
+StallMeter::~StallMeter() = default;
+
+double StallMeter::longestMs()
+{
+    m_loop->turn();
+    return m_loop->longest;
 }

@@ -56,6 +56,23 @@ const BenchTree& SharedTree(int files);
 // disk, which lets a benchmark fill the list with a million rows.
 std::vector<std::string> MissingPaths(int count);
 
+// While it lives, measures the longest time the event loop went unserved: a timer of no
+// interval runs at every turn of the loop and notes the gap since the last one.
+class StallMeter {
+public:
+    StallMeter();
+    ~StallMeter();
+    StallMeter(const StallMeter&) = delete;
+    StallMeter& operator=(const StallMeter&) = delete;
+
+    // The longest gap so far, up to now, in milliseconds.
+    double longestMs();
+
+private:
+    struct Loop;
+    std::unique_ptr<Loop> m_loop;
+};
+
 // Resident memory of this process, in bytes, after freed memory went back to the system.
 long ResidentBytes();
 

@@ -4,6 +4,7 @@
 #include "BenchSupport.h"
 #include "core/NaturalSort.h"
 #include "dialog/resource.h"
+#include <algorithm>
 #include <dirent.h>
 #include <string>
 #include <utility>
@@ -41,6 +42,7 @@ void DropTree(benchmark::State& state)
     const BenchTree& tree = SharedTree(static_cast<int>(state.range(0)));
     DialogDriver driver;
     driver.setFormat("IMG %counter1.6");
+    double stall = 0;
     const double seconds = TimeIterations(
         state,
         [&] {
@@ -48,10 +50,13 @@ void DropTree(benchmark::State& state)
             driver.settle();
         },
         [&] {
+            StallMeter meter;
             driver.drop({tree.root});
+            stall = std::max(stall, meter.longestMs());
             driver.settle();
         });
     ReportRatio(state, "WalkTree/" + std::to_string(state.range(0)), seconds);
+    state.counters["stall_ms"] = stall;
 }
 } // namespace
 

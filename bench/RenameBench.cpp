@@ -2,6 +2,7 @@
 // no-replace renames there and back.
 #include "BenchSupport.h"
 #include "dialog/resource.h"
+#include <algorithm>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <string>
@@ -45,14 +46,18 @@ void RenameRestore(benchmark::State& state)
     driver.drop(tree.files);
     driver.setFormat("r%counter");
     driver.settle();
+    double stall = 0;
     const double seconds = TimeIterations(state, [&] {
+        StallMeter meter;
         driver.click(IDC_RENAME);
         driver.click(IDC_RESTORE);
+        stall = std::max(stall, meter.longestMs());
         driver.settle();
     });
     if (access(tree.files.front().c_str(), F_OK) != 0 || access(tree.files.back().c_str(), F_OK) != 0)
         state.SkipWithError("Restore did not bring the files back");
     ReportRatio(state, "BareRename/" + std::to_string(state.range(0)), seconds);
+    state.counters["stall_ms"] = stall;
 }
 } // namespace
 
