@@ -6,11 +6,22 @@ JOBS ?= $(shell nproc)
 
 all: build
 
+# Each target installs the Debian packages that it needs and no more (nothing when they
+# are all there), and turns on in CMake the parts that need them: `make run` builds the
+# program alone, `make test` the tests too. Target-specific values reach the prerequisites.
+DEPS = build
+CMAKE_OPTIONS =
+test soak test-sanitize: DEPS = build test
+test soak: CMAKE_OPTIONS = -DQUILLFOLD_TESTS=ON
+bench: DEPS = build bench
+bench: CMAKE_OPTIONS = -DQUILLFOLD_BENCH=ON
+fuzz: DEPS = build fuzz
+
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh $(DEPS)
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_OPTIONS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -24,7 +35,7 @@ test: build
 # The whole suite again, built with AddressSanitizer and UBSan in its own folder.
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 test-sanitize: deps
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUILLFOLD_TESTS=ON -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen \
