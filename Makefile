@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize soak fuzz bench clean
+.PHONY: all deps configure build run install test test-sanitize soak fuzz bench clean
 
 all: build
 
@@ -28,6 +28,17 @@ build: configure
 
 run: build
 	$(BUILD)/quillfold
+
+# Installs the program, its desktop entry, icons, metainfo and man page under PREFIX;
+# DESTDIR, as packagers use it, puts the whole tree beneath another folder.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+# File managers find the programs for a type through this cache (the package's is kept
+# by a trigger of desktop-file-utils); a staged tree is left to whoever installs it.
+ifeq ($(DESTDIR),)
+	@! command -v update-desktop-database >/dev/null || update-desktop-database -q $(PREFIX)/share/applications
+endif
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -43,6 +43,8 @@ std::unique_ptr<QApplication> StartApplication(char* programName)
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    // Wayland matches a window to its desktop entry, and so to its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUILLFOLD_APP_ID));
     for (const HeldMessage& m : g_held) {
         const QMessageLogContext context(nullptr, 0, nullptr, m.category.c_str());
         qt_message_output(m.type, context, m.text);

@@ -15,7 +15,7 @@ packages_of() {
     build)   echo build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev ;;
     # The tests, the checks of the installed files and the package the tests build.
     test)    echo libgtest-dev libgmock-dev googletest dosfstools fusefat \
-                  desktop-file-utils appstream librsvg2-bin groff-base dpkg-dev file ;;
+                  desktop-file-utils appstream libglib2.0-bin librsvg2-bin groff-base dpkg-dev file ;;
     fuzz)    echo clang libclang-rt-14-dev ;;
     bench)   echo libbenchmark-dev ;;
     package) echo dpkg-dev file ;;
