@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run install test test-sanitize soak fuzz bench clean
+.PHONY: all deps configure build run install package test test-sanitize soak fuzz bench clean
 
 all: build
 
@@ -16,6 +16,7 @@ test soak: CMAKE_OPTIONS = -DQUILLFOLD_TESTS=ON
 bench: DEPS = build bench
 bench: CMAKE_OPTIONS = -DQUILLFOLD_BENCH=ON
 fuzz: DEPS = build fuzz
+package: DEPS = build package
 
 deps:
 	@scripts/install-deps.sh $(DEPS)
@@ -39,6 +40,10 @@ install: build
 ifeq ($(DESTDIR),)
 	@! command -v update-desktop-database >/dev/null || update-desktop-database -q $(PREFIX)/share/applications
 endif
+
+# A Debian package in $(BUILD), made by CPack (cmake/Package.cmake).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
