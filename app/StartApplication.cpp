@@ -1,5 +1,6 @@
 #include "app/StartApplication.h"
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 #include <vector>
