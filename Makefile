@@ -2,15 +2,27 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize soak fuzz bench clean
+.PHONY: all deps configure build run install package test test-sanitize soak fuzz bench clean
 
 all: build
 
+# Each target installs the Debian packages that it needs and no more (nothing when they
+# are all there), and turns on in CMake the parts that need them: `make run` builds the
+# program alone, `make test` the tests too. Target-specific values reach the prerequisites.
+DEPS = build
+CMAKE_OPTIONS =
+test soak test-sanitize: DEPS = build test
+test soak: CMAKE_OPTIONS = -DQUILLFOLD_TESTS=ON
+bench: DEPS = build bench
+bench: CMAKE_OPTIONS = -DQUILLFOLD_BENCH=ON
+fuzz: DEPS = build fuzz
+package: DEPS = build package
+
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh $(DEPS)
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_OPTIONS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -18,13 +30,28 @@ build: configure
 run: build
 	$(BUILD)/quillfold
 
+# Installs the program, its desktop entry, icons, metainfo and man page under PREFIX;
+# DESTDIR, as packagers use it, puts the whole tree beneath another folder.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+# File managers find the programs for a type through this cache (the package's is kept
+# by a trigger of desktop-file-utils); a staged tree is left to whoever installs it.
+ifeq ($(DESTDIR),)
+	@! command -v update-desktop-database >/dev/null || update-desktop-database -q $(PREFIX)/share/applications
+endif
+
+# A Debian package in $(BUILD), made by CPack (cmake/Package.cmake).
+package: build
+	cd $(BUILD) && cpack -G DEB
+
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The whole suite again, built with AddressSanitizer and UBSan in its own folder.
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 test-sanitize: deps
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUILLFOLD_TESTS=ON -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen \

@@ -4,6 +4,8 @@
 bool CExApp::InitInstance()
 {
     CExDlg dlg;
+    if (!m_Paths.empty())
+        dlg.OnDropFiles(m_Paths);
     dlg.DoModal();
     return false;
 }

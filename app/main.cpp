@@ -1,12 +1,31 @@
 #include "app/CExApp.h"
+#include "app/CommandLine.h"
+#include "app/StartApplication.h"
 #include "core/HeapTuning.h"
-#include <QApplication>
+#include <filesystem>
+#include <iostream>
 
 int main(int argc, char* argv[])
 {
+    std::error_code ec;
+    const std::string cwd = std::filesystem::current_path(ec).string();
+    const CommandLine cmd = ParseCommandLine({argv + 1, argv + argc}, ec ? std::string() : cwd);
+    switch (cmd.action) {
+    case CommandLine::Action::Help:
+        std::cout << UsageText();
+        return 0;
+    case CommandLine::Action::Version:
+        std::cout << VersionText();
+        return 0;
+    case CommandLine::Action::UsageError:
+        std::cerr << "quillfold: " << cmd.error << "\n" << UsageText();
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
     TuneHeapForLargeLists();
-    QApplication app(argc, argv);
-    CExApp theApp;
+    const auto app = StartApplication(argv[0]);
+    CExApp theApp(cmd.paths);
     theApp.InitInstance();
     return 0;
 }

@@ -1,0 +1,64 @@
+#include "app/CommandLine.h"
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::string& cwd)
+{
+    CommandLine cmd;
+    auto fail = [&cmd](std::string error) {
+        cmd.action = CommandLine::Action::UsageError;
+        cmd.error = std::move(error);
+        cmd.paths.clear();
+        return cmd;
+    };
+    bool optionsEnd = false;
+    for (const std::string& arg : args) {
+        if (!optionsEnd && arg == "--") {
+            optionsEnd = true;
+        } else if (!optionsEnd && (arg == "-h" || arg == "--help")) {
+            return CommandLine{CommandLine::Action::Help, {}, {}};
+        } else if (!optionsEnd && arg == "--version") {
+            return CommandLine{CommandLine::Action::Version, {}, {}};
+        } else if (!optionsEnd && arg.size() > 0 && arg[0] == '-') {
+            return fail("unknown option '" + arg + "'");
+        } else if (arg.empty()) {
+            return fail("an empty argument names no file");
+        } else if (arg[0] != '/' && cwd.empty()) {
+            return fail("'" + arg + "' is relative, and the current folder is gone");
+        } else {
+            cmd.paths.push_back(AbsolutePath(arg, cwd));
+        }
+    }
+    return cmd;
+}
+
+std::string AbsolutePath(const std::string& path, const std::string& cwd)
+{
+    const std::string full = path.empty() || path[0] != '/' ? cwd + "/" + path : path;
+    std::string result;
+    std::size_t start = 0;
+    while (start <= full.size()) {
+        std::size_t end = full.find('/', start);
+        if (end == std::string::npos)
+            end = full.size();
+        const std::string part = full.substr(start, end - start);
+        if (!part.empty() && part != ".")
+            result += "/" + part;
+        start = end + 1;
+    }
+    return result.empty() ? "/" : result;
+}
+
+std::string UsageText()
+{
+    return "Usage: quillfold [OPTION]... [PATH]...\n"
+           "Renames many files in one go. Each PATH is added to the list as if dropped on the\n"
+           "window: a file as itself, a folder with every file beneath it.\n"
+           "\n"
+           "  -h, --help     show this help and exit\n"
+           "      --version  show the version and exit\n"
+           "  --             take every later argument as a PATH, even one that begins with '-'\n";
+}
+
+std::string VersionText()
+{
+    return "quillfold " QUILLFOLD_VERSION "\n";
+}
