@@ -3,7 +3,7 @@
 #include "InstalledTree.h"
 #include "app/CommandLine.h"
 #include "res/IconDrawing.h"
-#include "../unit/TempDir.h"
+#include "support/TempDir.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>

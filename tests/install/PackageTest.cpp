@@ -1,7 +1,7 @@
 // What `make package` makes: a Debian package, built here by CPack from this build into a
 // scratch folder, unpacked with dpkg -x and run from there.
 #include "InstalledTree.h"
-#include "../unit/TempDir.h"
+#include "support/TempDir.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The program as a shell starts it: what it prints, how it exits, with and without a
 // display to connect to.
 #include "RunProcess.h"
-#include "../unit/TempDir.h"
+#include "support/TempDir.h"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 // scripts/install-deps.sh against stand-ins for dpkg-query, apt-get, sudo and id, which
 // write down every call: what it asks apt for, and that it never lets apt remove a package.
 #include "RunProcess.h"
-#include "../unit/TempDir.h"
+#include "support/TempDir.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>

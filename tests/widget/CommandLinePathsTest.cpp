@@ -2,12 +2,11 @@
 // the same order, named by the same bytes, before the window shows.
 #include "app/CExApp.h"
 #include "app/CommandLine.h"
+#include "core/FileRecord.h"
 #include "dialog/CExDlg.h"
-#include "core/UriList.h"
-#include "../unit/TempDir.h"
+#include "support/TempDir.h"
+#include "support/qt/DropEvents.h"
 #include <QApplication>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,7 +18,7 @@ std::vector<std::string> ListedPaths(const CExDlg& dlg)
     std::vector<std::string> paths;
     for (std::size_t i = 0; i < dlg.Files().size(); ++i) {
         const FILESTRUCT& rec = dlg.Files()[i];
-        paths.push_back(rec.strDir + rec.strName + (rec.strExt.empty() ? "" : "." + rec.strExt));
+        paths.push_back(FullPath(rec, rec.strName));
     }
     return paths;
 }
@@ -49,15 +48,7 @@ std::vector<std::string> ListedAtStart(std::vector<std::string> paths)
 std::vector<std::string> ListedAfterDrop(const std::vector<std::string>& paths)
 {
     CExDlg dlg;
-    std::string uris;
-    for (const std::string& path : paths)
-        uris += FileUriFromPath(path) + "\r\n";
-    QMimeData mime;
-    mime.setData(QStringLiteral("text/uri-list"), QByteArray(uris.data(), static_cast<qsizetype>(uris.size())));
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&dlg, &enter);
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&dlg, &drop);
+    EXPECT_EQ(DropPaths(dlg, paths), DropOutcome::Dropped);
     return ListedPaths(dlg);
 }
 

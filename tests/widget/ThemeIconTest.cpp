@@ -2,7 +2,7 @@
 // as the window icon, and an SVG that a desktop's own SVG renderer draws as the PNGs are.
 #include "res/IconDrawing.h"
 #include "res/MainIcon.h"
-#include "../unit/TempDir.h"
+#include "support/TempDir.h"
 #include <QImage>
 #include <cstdlib>
 #include <gtest/gtest.h>
