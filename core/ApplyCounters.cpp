@@ -192,3 +192,37 @@ void ApplyCounters(std::int64_t n, std::string& s)
     if (first != std::string::npos)
         Expansion(n, s, first).run();
 }
+
+bool HasCounter(std::string_view format)
+{
+    return format.find(kToken) != std::string_view::npos;
+}
+
+// Why the names differ. Take the tokens as a left-to-right scan of the format finds them,
+// with fixed text between them. On row n a token's number is X + n >= 0 (no wrap), written
+// with at least one digit, or at least Y of them, so it is never empty. A number holds
+// only digits and "%counter" holds none, so no number joins the text around it into a
+// new token, and the scan's tokens are exactly the ones expanded. Each number's length
+// grows with n and never shrinks. For rows a < b: if the names' lengths differ, so do
+// the names; if they are equal, every number has the same length on both rows, so every
+// number starts at the same place in both, and the first token's numbers, X + a and
+// X + b, written with the same number of digits, differ.
+bool CountersTellRowsApart(std::string_view format, std::int64_t rows)
+{
+    bool found = false;
+    const auto lastRow = static_cast<std::uint64_t>(rows > 0 ? rows - 1 : 0);
+    for (std::size_t p = format.find(kToken); p != std::string_view::npos; p = format.find(kToken, p)) {
+        p += kToken.size();
+        std::size_t end = p;
+        while (end < format.size() && (IsDigit(format[end]) || format[end] == '.'))
+            ++end;
+        const CounterFormat counter = ParseCounterRun(format.substr(p, end - p));
+        if (counter.start > kMaxStart - lastRow)
+            return false;
+        if (counter.start == 0 && counter.hasMinDigits && counter.minDigits == 0)
+            return false;
+        found = true;
+        p = end;
+    }
+    return found;
+}

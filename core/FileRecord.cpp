@@ -1,4 +1,27 @@
 #include "core/FileRecord.h"
+#include "core/ByteHash.h"
+#include <array>
+#include <string_view>
+
+namespace {
+// The name on disk as three pieces: base, the dot (or nothing), extension.
+std::array<std::string_view, 3> DiskNamePieces(const FILESTRUCT& rec)
+{
+    const bool dot = !rec.strExt.empty() || rec.bTrailingDot;
+    return {rec.strName, dot ? std::string_view(".") : std::string_view(), rec.strExt};
+}
+
+// Byte i of the pieces joined, for i below their total length.
+char ByteAt(const std::array<std::string_view, 3>& pieces, std::size_t i)
+{
+    for (const std::string_view piece : pieces) {
+        if (i < piece.size())
+            return piece[i];
+        i -= piece.size();
+    }
+    return '\0';
+}
+} // namespace
 
 std::string DottedName(const std::string& base, const std::string& ext)
 {
@@ -35,4 +58,26 @@ std::string FullPath(const FILESTRUCT& rec, const std::string& base)
         return folder;
     }
     return dir + DiskName(rec, base);
+}
+
+bool SameDiskName(const FILESTRUCT& a, const FILESTRUCT& b)
+{
+    const auto pa = DiskNamePieces(a);
+    const auto pb = DiskNamePieces(b);
+    const std::size_t size = pa[0].size() + pa[1].size() + pa[2].size();
+    if (size != pb[0].size() + pb[1].size() + pb[2].size())
+        return false;
+    if (pa[1] == pb[1] && pa[0] == pb[0])
+        return pa[2] == pb[2];
+    for (std::size_t i = 0; i < size; ++i) {
+        if (ByteAt(pa, i) != ByteAt(pb, i))
+            return false;
+    }
+    return true;
+}
+
+void HashDiskName(const FILESTRUCT& rec, ByteHash& hash)
+{
+    for (const std::string_view piece : DiskNamePieces(rec))
+        hash.add(piece);
 }

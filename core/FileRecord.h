@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ByteHash.h"
 #include "core/FILESTRUCT.h"
 #include <string>
 
@@ -10,6 +11,13 @@ std::string DottedName(const std::string& base, const std::string& ext);
 // a dot, or for an empty extension the trailing dot the file had ("data.") or none at
 // all ("README"; Linux keeps a trailing dot, so "README." would name another file).
 std::string DiskName(const FILESTRUCT& rec, const std::string& base);
+
+// True when the two records' names on disk (DiskName under their strName) are the same
+// bytes; joins nothing, since the duplicate test asks it for every file added.
+bool SameDiskName(const FILESTRUCT& a, const FILESTRUCT& b);
+
+// Feeds the record's name on disk, as DiskName gives it, to a byte hash.
+void HashDiskName(const FILESTRUCT& rec, ByteHash& hash);
 
 // Returns the on-disk path of the record's file under the given base name: its folder,
 // then DiskName. A path whose name and extension are both empty names the record's own

@@ -1,4 +1,5 @@
 #include "core/FileTable.h"
+#include "core/ByteHash.h"
 #include "core/FileRecord.h"
 #include "core/HashParts.h"
 
@@ -18,10 +19,9 @@ int FileTable::nextId() const
 
 bool FileTable::containsEntry(const FILESTRUCT& rec) const
 {
-    const std::string name = DiskName(rec, rec.strName);
     return m_idsByEntry.any(entryHash(rec), [&](int id) {
         const FILESTRUCT& other = m_records[static_cast<std::size_t>(indexOfId(id))];
-        return other.strDir == rec.strDir && DiskName(other, other.strName) == name;
+        return other.strDir == rec.strDir && SameDiskName(other, rec);
     });
 }
 
@@ -34,6 +34,7 @@ void FileTable::append(FILESTRUCT rec)
     m_indexOfId[slot] = static_cast<int>(m_records.size());
     m_ids.hold(id);
     m_idsByEntry.insert(entryHash(rec), id);
+    countIn(rec, +1);
     m_records.push_back(std::move(rec));
 }
 
@@ -48,6 +49,7 @@ void FileTable::setName(std::size_t i, std::string name)
 void FileTable::removeAt(std::size_t i)
 {
     unindexEntry(i);
+    countIn(m_records[i], -1);
     const int id = m_records[i].nID;
     m_ids.release(id);
     m_indexOfId[static_cast<std::size_t>(id)] = -1;
@@ -85,13 +87,38 @@ void FileTable::clear()
     m_indexOfId = {};
     m_ids.clear();
     m_idsByEntry.clear();
+    m_groups = {};
+    m_crowdedGroups = 0;
 }
 
 std::uint64_t FileTable::entryHash(const FILESTRUCT& rec)
 {
     const std::uint64_t folder = rec.strDir.hash();
-    return HashParts(
-        {std::string_view(reinterpret_cast<const char*>(&folder), sizeof folder), DiskName(rec, rec.strName)});
+    ByteHash hash;
+    hash.add(std::string_view(reinterpret_cast<const char*>(&folder), sizeof folder));
+    HashDiskName(rec, hash);
+    return hash.value();
+}
+
+std::size_t FileTable::FolderAndExtensionHash::operator()(const FolderAndExtension& key) const
+{
+    const std::uint64_t folder = key.folder.hash();
+    return HashParts({std::string_view(reinterpret_cast<const char*>(&folder), sizeof folder), key.ext});
+}
+
+// A group is crowded from its second record on.
+void FileTable::countIn(const FILESTRUCT& rec, int change)
+{
+    const auto it = m_groups.try_emplace(FolderAndExtension{rec.strDir, rec.strExt}, 0).first;
+    const bool wasCrowded = it->second >= 2;
+    it->second += change;
+    const bool isCrowded = it->second >= 2;
+    if (isCrowded && !wasCrowded)
+        ++m_crowdedGroups;
+    else if (wasCrowded && !isCrowded)
+        --m_crowdedGroups;
+    if (it->second == 0)
+        m_groups.erase(it);
 }
 
 void FileTable::unindexEntry(std::size_t i)

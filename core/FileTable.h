@@ -4,6 +4,8 @@
 #include "core/PathIndex.h"
 #include <cstddef>
 #include <span>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 // The file records in the order in which they were added, with the indexes that keep
@@ -33,6 +35,9 @@ public:
     // True when a record names the same directory entry: the same folder (see FolderRef)
     // and the same name on disk, byte for byte. Two hard links are two entries.
     bool containsEntry(const FILESTRUCT& rec) const;
+    // True when two records lie in the same folder and have the same extension: with one
+    // new name for all, as a format without counters gives, they would meet.
+    bool hasSharedFolderAndExtension() const { return m_crowdedGroups > 0; }
 
     // Appends a record whose nID is already chosen and unique.
     void append(FILESTRUCT rec);
@@ -46,12 +51,25 @@ public:
     void removeFrom(std::size_t mark);
 
 private:
+    struct FolderAndExtension {
+        FolderRef folder;
+        std::string ext;
+        bool operator==(const FolderAndExtension&) const = default;
+    };
+    struct FolderAndExtensionHash {
+        std::size_t operator()(const FolderAndExtension& key) const;
+    };
+
     static std::uint64_t entryHash(const FILESTRUCT& rec);
     void unindexEntry(std::size_t i);
+    void countIn(const FILESTRUCT& rec, int change);
 
     std::vector<FILESTRUCT> m_records; // a gap is a record with nID 0
     std::size_t m_gaps = 0;
     std::vector<int> m_indexOfId; // by id; -1 where no record holds it
     IdAllocator m_ids;
     PathIndex m_idsByEntry;
+    // Records by folder and extension, and how many of those groups hold two or more.
+    std::unordered_map<FolderAndExtension, int, FolderAndExtensionHash> m_groups;
+    std::size_t m_crowdedGroups = 0;
 };

@@ -1,9 +1,20 @@
 #include "core/Folder.h"
 #include "core/HashParts.h"
 
-FolderRef::FolderRef(std::string path, std::optional<FolderIdentity> identity)
-    : m_folder(std::make_shared<const Folder>(Folder{std::move(path), identity}))
+namespace {
+std::uint64_t HashOf(const std::string& path, const std::optional<FolderIdentity>& identity)
 {
+    if (!identity)
+        return HashParts({path});
+    return HashParts({std::string_view(reinterpret_cast<const char*>(&identity->dev), sizeof identity->dev),
+                      std::string_view(reinterpret_cast<const char*>(&identity->ino), sizeof identity->ino)});
+}
+} // namespace
+
+FolderRef::FolderRef(std::string path, std::optional<FolderIdentity> identity)
+{
+    const std::uint64_t hash = HashOf(path, identity);
+    m_folder = std::make_shared<const Folder>(Folder{std::move(path), identity, hash});
 }
 
 FolderRef FolderRef::LookUp(std::string path)
@@ -25,9 +36,5 @@ bool FolderRef::operator==(const FolderRef& other) const
 
 std::uint64_t FolderRef::hash() const
 {
-    if (!identity())
-        return HashParts({path()});
-    const FolderIdentity& id = *identity();
-    return HashParts({std::string_view(reinterpret_cast<const char*>(&id.dev), sizeof id.dev),
-                      std::string_view(reinterpret_cast<const char*>(&id.ino), sizeof id.ino)});
+    return m_folder->hash;
 }

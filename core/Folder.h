@@ -34,6 +34,7 @@ private:
     struct Folder {
         std::string path;
         std::optional<FolderIdentity> identity;
+        std::uint64_t hash; // hash() for this folder, worked out once
     };
     std::shared_ptr<const Folder> m_folder;
 };

@@ -68,6 +68,7 @@ CExDlg::CExDlg() : QDialog(nullptr), m_hIcon(MainIcon())
     setAcceptDrops(true);
     setSizeGripEnabled(false);
     m_List = new ListCtrl;
+    m_List->setCellSource(this);
     createControls(*this, kMainDialogControls, m_List);
     resize(DialogUnits(font()).toPixels(kMainDialogSize));
     OnInitDialog();

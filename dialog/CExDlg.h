@@ -1,7 +1,9 @@
 #pragma once
 #include "core/FileTable.h"
 #include "core/FolderWalk.h"
+#include "core/PreviewRuns.h"
 #include "dialog/CONTROL.h"
+#include "platform/CellSource.h"
 #include "platform/DialogTemplate.h"
 #include <QDialog>
 #include <QIcon>
@@ -22,7 +24,7 @@ struct MINMAXINFO {
 enum : unsigned { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
 
 // The main window: the file list, the format with its preview, and the commands.
-class CExDlg : public QDialog {
+class CExDlg : public QDialog, private CellSource {
     Q_OBJECT
 public:
     CExDlg();
@@ -64,6 +66,9 @@ public:
     void UpdateItemName(int nItem);
     // The records, read-only: tests compare them with the rows and the disk.
     const FileTable& Files() const { return m_Files; }
+    // The row's record with its new name as the last preview run made it (or a rename
+    // pass answered it); tests compare it with the full computation.
+    FILESTRUCT& NewNameOf(int nItem);
 
 protected:
     void DoDataExchange();
@@ -88,6 +93,12 @@ private:
     void RemoveItem(int nItem);
     void SwapItems(int nItem1, int nItem2);
     void ConnectEventTable();
+    bool NewNamesConflict(const std::string& format);
+    bool NewNamesConflictByScan();
+    int FirstRowWithoutRecord();
+    std::string PreviewCell(int nItem, const FILESTRUCT& rec) const;
+    std::string cellText(int row, int column, int itemData) const override;
+    void itemDataSet(int itemData) override;
     void ApplyMinimumTrackingSize();
     void ReportUnexpectedError(const char* where);
     int AskRetry(int error);
@@ -100,4 +111,6 @@ private:
     std::vector<CONTROL> m_Controls;
     ListCtrl* m_List = nullptr;
     FileTable m_Files;
+    PreviewRuns m_Preview;
+    bool m_bRowsOutOfStep = false; // a row may hold an id that no record has
 };

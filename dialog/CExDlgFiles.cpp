@@ -25,11 +25,13 @@ void CExDlg::AddFile(std::string path, const FolderRef& folder)
     if (m_Files.containsEntry(rec))
         return;
 
-    const int r = m_List->itemCount();
-    m_List->insertItem(r, DottedName(rec.strName, rec.strExt));
-    m_List->setItemText(r, 2, DottedName(rec.strOrigName, rec.strExt));
-    m_List->setItemData(r, rec.nID);
+    // The row draws its File Name and Original Name cells from the record; its Format
+    // cell stays empty until the caller's preview.
+    const int id = rec.nID;
     m_Files.append(std::move(rec));
+    const int r = m_List->itemCount();
+    m_List->insertItem(r);
+    m_List->setItemData(r, id);
 }
 
 // Returns the index in m_Files of the row's record, or -1.

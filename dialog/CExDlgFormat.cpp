@@ -11,34 +11,121 @@ namespace {
 const char kNoName[] = "[no name]";
 const char kConflicts[] = "Conflicts were found.";
 const char kNoConflicts[] = "No conflicts found.";
+
+bool HasStringToken(const std::string& name)
+{
+    return name.find("%s") != std::string::npos;
+}
 } // namespace
 
-// Rebuilds every row's new name from the format, then tells whether any two new names
-// collide. The only code that writes new names, the Format column, the status text and
-// the Rename button's state.
+// Records the format as a new preview run and tells whether any two new names collide.
+// The only code that decides the new names, the Format column, the status text and the
+// Rename button's state. A row's name and Format cell are worked out from the run when
+// first read (the rows on screen, a rename pass), so a keystroke costs the same for ten
+// rows as for a million.
 void CExDlg::OnChangeFormat()
 {
-    const QByteArray format = DlgItem<QLineEdit>(IDC_FORMAT)->text().toUtf8();
+    const QByteArray text = DlgItem<QLineEdit>(IDC_FORMAT)->text().toUtf8();
+    std::string format(text.constData(), static_cast<std::size_t>(text.size()));
 
     const ListCtrl::Update update(*m_List);
-    std::string cell; // reused: this loop runs over every row on every keystroke
+    const int rows = m_List->itemCount();
+    // A row without its record ends the run there: the rows from it on keep their names,
+    // and the status and Rename keep the last verdict.
+    const int reached = m_bRowsOutOfStep ? FirstRowWithoutRecord() : rows;
+    const PreviewRuns::Run& run = m_Preview.start(std::move(format), reached < rows ? reached : PreviewRuns::kEveryRow);
+    m_List->columnChanged(1);
+    if (reached < rows)
+        return;
+
+    const bool conflict = NewNamesConflict(run.format);
+    DlgItem<QWidget>(IDC_RENAME)->setEnabled(!conflict);
+    DlgItem<QLabel>(IDC_STATUS)->setText(QString::fromLatin1(conflict ? kConflicts : kNoConflicts));
+}
+
+// Two names conflict only when both still hold "%s" and they are equal in one folder with
+// one extension. With counters that tell every row apart no two names are equal. Without
+// counters every name is the format itself: a conflict exactly when it holds "%s" and two
+// records share folder and extension, a count the records keep. Anything else (a counter
+// that can come out empty or wrap) takes the full scan over every row's name.
+bool CExDlg::NewNamesConflict(const std::string& format)
+{
+    if (!HasCounter(format))
+        return HasStringToken(format) && m_Files.hasSharedFolderAndExtension();
+    if (CountersTellRowsApart(format, m_List->itemCount()))
+        return false;
+    return NewNamesConflictByScan();
+}
+
+bool CExDlg::NewNamesConflictByScan()
+{
+    const int rows = m_List->itemCount();
+    for (int r = 0; r < rows; ++r)
+        NewNameOf(r);
+    return HasConflict(m_Files.records());
+}
+
+// The row's record, its new name brought up to the preview run that reached the row. A
+// name that a rename pass answered was made for the current run and stays as answered.
+FILESTRUCT& CExDlg::NewNameOf(int nItem)
+{
+    FILESTRUCT& rec = m_Files[static_cast<std::size_t>(FindFileIndex(nItem))];
+    const PreviewRuns::Run* run = m_Preview.runOf(nItem);
+    if (run && rec.nNewNameRun != run->serial) {
+        rec.strNewName = run->format;
+        ApplyCounters(nItem, rec.strNewName);
+        rec.nNewNameRun = run->serial;
+    }
+    return rec;
+}
+
+int CExDlg::FirstRowWithoutRecord()
+{
     const int rows = m_List->itemCount();
     for (int r = 0; r < rows; ++r) {
-        const int k = FindFileIndex(r);
-        if (k < 0)
-            return;
-        FILESTRUCT& rec = m_Files[k];
-        rec.strNewName.assign(format.constData(), static_cast<std::size_t>(format.size()));
-        ApplyCounters(r, rec.strNewName);
-        if (rec.strNewName.empty()) {
-            cell = kNoName;
-        } else {
-            cell.assign(rec.strNewName).append(1, '.').append(rec.strExt);
-        }
-        m_List->setItemText(r, 1, cell);
+        if (FindFileIndex(r) < 0)
+            return r;
     }
+    m_bRowsOutOfStep = false;
+    return rows;
+}
 
-    const bool conflict = HasConflict(m_Files.records());
-    GetDlgItem(IDC_RENAME)->setEnabled(!conflict);
-    DlgItem<QLabel>(IDC_STATUS)->setText(QString::fromLatin1(conflict ? kConflicts : kNoConflicts));
+// The Format cell: the row's preview as the run that reached it built it, "[no name]"
+// for an empty name; empty until a run reaches the row.
+std::string CExDlg::PreviewCell(int nItem, const FILESTRUCT& rec) const
+{
+    const PreviewRuns::Run* run = m_Preview.runOf(nItem);
+    if (run == nullptr)
+        return {};
+    std::string name = run->format;
+    ApplyCounters(nItem, name);
+    if (name.empty())
+        return kNoName;
+    return DottedName(name, rec.strExt);
+}
+
+// The rows draw their cells from the records: File Name and Original Name from the names,
+// Format from the preview.
+std::string CExDlg::cellText(int row, int column, int itemData) const
+{
+    const int k = m_Files.indexOfId(itemData);
+    if (k < 0)
+        return {};
+    const FILESTRUCT& rec = m_Files[static_cast<std::size_t>(k)];
+    switch (column) {
+    case 0:
+        return DottedName(rec.strName, rec.strExt);
+    case 1:
+        return PreviewCell(row, rec);
+    default:
+        return DottedName(rec.strOrigName, rec.strExt);
+    }
+}
+
+// Rows and records stay in step through every command; a row given an id that no record
+// holds puts them out of step, which the preview then looks for row by row.
+void CExDlg::itemDataSet(int itemData)
+{
+    if (m_Files.indexOfId(itemData) < 0)
+        m_bRowsOutOfStep = true;
 }

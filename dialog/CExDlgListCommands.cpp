@@ -19,22 +19,18 @@ void CExDlg::RemoveItem(int nItem)
     m_List->deleteItem(nItem);
 }
 
-// Exchanges all three cells and the item data of two rows. Selection stays put; the
-// callers move it themselves.
+// Exchanges all three cells and the item data of two rows: the rows draw their cells from
+// the records their item data names. Selection stays put; the callers move it themselves.
 void CExDlg::SwapItems(int nItem1, int nItem2)
 {
     const int a = FindFileIndex(nItem1);
     const int b = FindFileIndex(nItem2);
     if (a < 0 || b < 0)
         return;
-    const auto show = [this](int row, const FILESTRUCT& rec) {
-        m_List->setItemText(row, 0, DottedName(rec.strName, rec.strExt));
-        m_List->setItemData(row, rec.nID);
-        m_List->setItemText(row, 1, DottedName(rec.strNewName, rec.strExt));
-        m_List->setItemText(row, 2, DottedName(rec.strOrigName, rec.strExt));
-    };
-    show(nItem1, m_Files[b]);
-    show(nItem2, m_Files[a]);
+    m_List->setItemData(nItem1, m_Files[static_cast<std::size_t>(b)].nID);
+    m_List->setItemData(nItem2, m_Files[static_cast<std::size_t>(a)].nID);
+    m_List->itemChanged(nItem1);
+    m_List->itemChanged(nItem2);
 }
 
 void CExDlg::OnRemove()
@@ -56,6 +52,7 @@ void CExDlg::OnClear()
 {
     m_Files.clear();
     m_List->deleteAllItems();
+    m_bRowsOutOfStep = false;
 }
 
 // The neighbour's selection is tested live, after the moves made earlier in the same

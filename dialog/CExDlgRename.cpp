@@ -31,20 +31,22 @@ void CExDlg::OnRename()
         if (k < 0)
             return;
         const int attempted = row + 1;
-        const std::string savedNewName = m_Files[k].strNewName;
-        PromptStrings(m_Files[k].strNewName, ask);
-        const FILESTRUCT& rec = m_Files[k];
+        FILESTRUCT& rec = NewNameOf(row);
+        // Only prompts change the name, so only a name with "%s" needs keeping for a retry.
+        const bool prompts = rec.strNewName.find("%s") != std::string::npos;
+        const std::string savedNewName = prompts ? rec.strNewName : std::string();
+        PromptStrings(rec.strNewName, ask);
         const int error = RenameNoReplace(FullPath(rec, rec.strName), FullPath(rec, rec.strNewName));
         if (error == 0) {
-            m_Files.setName(k, rec.strNewName);
+            m_Files.setName(static_cast<std::size_t>(k), rec.strNewName);
             UpdateItemName(row++);
         } else {
             const int answer = AskRetry(error);
             if (answer == IDCANCEL)
                 return;
-            if (answer == IDYES)
-                m_Files[k].strNewName = savedNewName;
-            else
+            if (answer == IDYES && prompts)
+                rec.strNewName = savedNewName;
+            else if (answer == IDNO)
                 ++row;
         }
         if (!work.step(attempted, rec.strName))

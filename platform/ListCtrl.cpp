@@ -36,6 +36,25 @@ void ListCtrl::insertColumn(int column, const QString& title, int width)
     setColumnWidth(column, width);
 }
 
+void ListCtrl::itemChanged(int row)
+{
+    flushDeletesFrom(row);
+    m_model.noteCellsChanged(row, row, 0);
+    m_model.noteCellsChanged(row, row, ListModel::kColumns - 1);
+}
+
+void ListCtrl::columnChanged(int column)
+{
+    flushDeletes();
+    const int rows = m_model.rowCount();
+    if (rows == 0)
+        return;
+    const int first = std::max(0, indexAt(QPoint(0, 0)).row());
+    const int atBottom = indexAt(QPoint(0, viewport()->height() - 1)).row();
+    const int last = atBottom < 0 ? rows - 1 : atBottom;
+    m_model.noteCellsChanged(first, last, column);
+}
+
 void ListCtrl::insertItem(int row, const std::string& text)
 {
     flushDeletesFrom(row);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CellSource.h"
 #include "platform/ListModel.h"
 #include <QTreeView>
 #include <string>
@@ -18,10 +19,13 @@ public:
     explicit ListCtrl(QWidget* parent = nullptr);
 
     void insertColumn(int column, const QString& title, int width);
+    // Makes the list owner-drawn: see CellSource. The owner outlives the list's use.
+    void setCellSource(CellSource* source) { m_model.setCellSource(source); }
 
     int itemCount() const { return m_model.storedRowCount() - static_cast<int>(m_pendingDeletes.size()); }
-    // Inserts a row at `row` showing text in column 0; the other cells are empty.
-    void insertItem(int row, const std::string& text);
+    // Inserts a row at `row` showing text in column 0; the other cells are empty. In an
+    // owner-drawn list the owner gives every cell, text included.
+    void insertItem(int row, const std::string& text = {});
     std::string itemText(int row, int column) const;
     void setItemText(int row, int column, const std::string& text);
     int itemData(int row) const;
@@ -43,6 +47,11 @@ public:
     // Inside an update: tells the view now about the cells changed so far, so that long
     // work can be seen as it goes.
     void announceChanges() { m_model.announceChanges(); }
+    // The owner's cells of this row changed.
+    void itemChanged(int row);
+    // Every cell of an owner-drawn column changed: the view is told of the rows it shows,
+    // and asks for the others when they come into sight.
+    void columnChanged(int column);
 
     class Update {
     public:

@@ -1,4 +1,5 @@
 #include "platform/ListModel.h"
+#include "platform/CellSource.h"
 #include <algorithm>
 
 ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent), m_titles(kColumns) {}
@@ -17,7 +18,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    const std::string& text = rowAt(index.row()).cells[index.column()];
+    const std::string text = cellText(index.row(), index.column());
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -43,9 +44,7 @@ void ListModel::insertRowAt(int row, const std::string& text0)
 {
     announceAppendedRows();
     beginInsertRows({}, row, row);
-    Row r;
-    r.cells[0] = text0;
-    m_rows.insert(m_rows.begin() + row, std::move(r));
+    m_rows.insert(m_rows.begin() + row, MakeRow(text0, m_source == nullptr));
     endInsertRows();
 }
 
@@ -62,10 +61,33 @@ const ListModel::Row& ListModel::rowAt(int row) const
 
 void ListModel::appendRowQuietly(const std::string& text0)
 {
-    Row r;
-    r.cells[0] = text0;
-    m_rows.push_back(std::move(r));
+    m_rows.push_back(MakeRow(text0, m_source == nullptr));
     ++m_unannounced;
+}
+
+ListModel::Row ListModel::MakeRow(const std::string& text0, bool stored)
+{
+    Row r;
+    if (stored) {
+        r.texts = std::make_unique<Texts>();
+        (*r.texts)[0] = text0;
+    }
+    return r;
+}
+
+std::string ListModel::cellText(int row, int column) const
+{
+    const Row& r = rowAt(row);
+    if (m_source)
+        return m_source->cellText(row, column, r.data);
+    return (*r.texts)[static_cast<std::size_t>(column)];
+}
+
+void ListModel::setItemData(int row, int data)
+{
+    rowAt(row).data = data;
+    if (m_source)
+        m_source->itemDataSet(data);
 }
 
 void ListModel::announceAppendedRows()
@@ -127,8 +149,23 @@ void ListModel::removeAllRows()
 
 void ListModel::setCellText(int row, int column, const std::string& text)
 {
-    rowAt(row).cells[column] = text;
+    Row& r = rowAt(row);
+    if (r.texts)
+        (*r.texts)[static_cast<std::size_t>(column)] = text;
     noteChanged(row, column);
+}
+
+void ListModel::noteCellsChanged(int firstRow, int lastRow, int column)
+{
+    if (firstRow > lastRow)
+        return;
+    if (m_updateDepth == 0) {
+        announceAppendedRows();
+        emit dataChanged(index(firstRow, column), index(lastRow, column), {Qt::DisplayRole});
+        return;
+    }
+    noteChanged(firstRow, column);
+    noteChanged(lastRow, column);
 }
 
 void ListModel::beginUpdate()

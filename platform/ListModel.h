@@ -2,13 +2,17 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-// The rows of the file list, held in our own storage: three cell texts (byte strings,
-// shown as UTF-8 with replacement characters where they are not valid) and the item
-// data. The view asks only for the rows it shows.
+// The rows of the file list, held in our own storage: the item data of each row and,
+// unless an owner draws the cells, its three cell texts (byte strings, shown as UTF-8
+// with replacement characters where they are not valid). The view asks only for the
+// rows it shows.
+class CellSource;
+
 class ListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -23,6 +27,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void setColumnTitle(int column, const QString& title);
+    // From now on the cells' texts come from source, and setCellText only tells the view
+    // that a cell changed.
+    void setCellSource(CellSource* source) { m_source = source; }
     void insertRowAt(int row, const std::string& text0);
     // Appends a row that the view hears of only at announceAppendedRows(), so a drop of
     // a thousand files is one insertion for Qt rather than a thousand.
@@ -36,10 +43,12 @@ public:
     // The same in one reset of the model, for when the ranges are too many to signal.
     void removeRowRangesAtOnce(const std::vector<std::pair<int, int>>& ranges);
     void removeAllRows();
-    const std::string& cellText(int row, int column) const { return rowAt(row).cells[column]; }
+    std::string cellText(int row, int column) const;
     void setCellText(int row, int column, const std::string& text);
     int itemData(int row) const { return rowAt(row).data; }
-    void setItemData(int row, int data) { rowAt(row).data = data; }
+    void setItemData(int row, int data);
+    // Tells the view that these cells changed at their owner.
+    void noteCellsChanged(int firstRow, int lastRow, int column);
 
     // Between beginUpdate() and endUpdate() cell changes are gathered and announced to
     // the view once, as one rectangle, instead of one signal per cell.
@@ -49,10 +58,12 @@ public:
     void announceChanges();
 
 private:
+    using Texts = std::array<std::string, kColumns>;
     struct Row {
-        std::array<std::string, kColumns> cells;
         int data = 0;
+        std::unique_ptr<Texts> texts; // only where no owner draws the cells
     };
+    static Row MakeRow(const std::string& text0, bool stored);
     // While ranges are being removed, the rows below the range at hand wait in m_tail,
     // last row first; otherwise m_tail is empty.
     Row& rowAt(int row);
@@ -63,6 +74,7 @@ private:
     std::vector<Row> m_tail;
     int m_unannounced = 0; // rows at the end of m_rows that the view has not heard of
     QStringList m_titles;
+    CellSource* m_source = nullptr;
     int m_updateDepth = 0;
     int m_dirtyTop = -1, m_dirtyBottom = -1, m_dirtyLeft = -1, m_dirtyRight = -1;
 };

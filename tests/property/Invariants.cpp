@@ -1,4 +1,5 @@
 #include "Invariants.h"
+#include "PreviewOracle.h"
 #include "Sandbox.h"
 #include "core/FileRecord.h"
 #include "dialog/CExDlg.h"
@@ -82,7 +83,9 @@ std::optional<Breach> CaseChecker::AfterStep(ScenarioContext& ctx, const Step& s
     m_linkMoved = m_linkMoved || AnyLinkMoved(ctx);
     if (std::optional<Breach> breach = m_linkMoved ? std::nullopt : CheckRecords(ctx))
         return breach;
-    return CheckRows(ctx, step.refreshesPreview);
+    if (std::optional<Breach> breach = CheckRows(ctx))
+        return breach;
+    return step.refreshesPreview ? CheckPreviewAgainstFullComputation(ctx) : std::nullopt;
 }
 
 bool CaseChecker::AnyLinkMoved(ScenarioContext& ctx) const
@@ -178,7 +181,7 @@ std::optional<Breach> CaseChecker::CheckRecords(ScenarioContext& ctx) const
     return std::nullopt;
 }
 
-std::optional<Breach> CaseChecker::CheckRows(ScenarioContext& ctx, bool withPreview) const
+std::optional<Breach> CaseChecker::CheckRows(ScenarioContext& ctx) const
 {
     const FileTable& files = ctx.dlg.Files();
     const ListCtrl& list = *FileList(ctx.dlg);
@@ -192,9 +195,8 @@ std::optional<Breach> CaseChecker::CheckRows(ScenarioContext& ctx, bool withPrev
         if (k < 0 || !seen.insert(k).second)
             return Breach{"rows: row " + std::to_string(row) + " shows no record of its own", "dump"};
         const FILESTRUCT& rec = files[static_cast<std::size_t>(k)];
-        const std::string preview = rec.strNewName.empty() ? "[no name]" : DottedName(rec.strNewName, rec.strExt);
-        const std::vector<std::string> expected = {DottedName(rec.strName, rec.strExt),
-                                                   withPreview ? preview : list.itemText(row, 1),
+        // The Format column has a check of its own (PreviewOracle).
+        const std::vector<std::string> expected = {DottedName(rec.strName, rec.strExt), list.itemText(row, 1),
                                                    DottedName(rec.strOrigName, rec.strExt)};
         const std::vector<std::string> cells = {list.itemText(row, 0), list.itemText(row, 1), list.itemText(row, 2)};
         if (cells != expected)

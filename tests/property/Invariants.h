@@ -39,7 +39,7 @@ private:
     bool AnyLinkMoved(ScenarioContext& ctx) const;
     std::optional<Breach> CheckDisk(ScenarioContext& ctx) const;
     std::optional<Breach> CheckRecords(ScenarioContext& ctx) const;
-    std::optional<Breach> CheckRows(ScenarioContext& ctx, bool withPreview) const;
+    std::optional<Breach> CheckRows(ScenarioContext& ctx) const;
 
     TreeSnapshot m_start;
     TreeSnapshot m_witness;

@@ -34,9 +34,11 @@ TEST(OutOfStep, RemoveReportsARowWithoutRecord)
     const auto texts = MessagesDuring([&] { Button(dlg, IDC_REMOVE)->click(); }, kDismiss);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], "Unexpected error in RemoveItem().");
-    // Row 1 and its record went; the broken row stayed.
+    // Row 1 and its record went; the broken row stayed, and so did the record it lost.
     ASSERT_EQ(list->itemCount(), 1);
-    EXPECT_EQ(list->itemText(0, 0), "a.txt");
+    EXPECT_EQ(list->itemData(0), 999);
+    ASSERT_EQ(dlg.Files().size(), 1u);
+    EXPECT_EQ(dlg.Files()[0].strName, "a");
 }
 
 TEST(OutOfStep, PreviewStopsAtTheRowAndKeepsTheStatus)
