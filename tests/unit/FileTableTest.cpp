@@ -182,6 +182,28 @@ TEST(FileTable, RemoveFromTakesBackWhatWasAppendedSinceTheMark)
     EXPECT_TRUE(Add(t, "/d/", "new1", "x"));
 }
 
+TEST(FileTable, KnowsWhetherTwoRecordsShareFolderAndExtension)
+{
+    FileTable t;
+    EXPECT_FALSE(t.hasSharedFolderAndExtension());
+    ASSERT_TRUE(Add(t, "/d/", "a", "jpg"));
+    ASSERT_TRUE(Add(t, "/d/", "b", "png"));
+    ASSERT_TRUE(Add(t, "/e/", "c", "jpg"));
+    EXPECT_FALSE(t.hasSharedFolderAndExtension());
+    ASSERT_TRUE(Add(t, "/d/", "d", "jpg"));
+    EXPECT_TRUE(t.hasSharedFolderAndExtension());
+    t.removeAt(0);
+    EXPECT_FALSE(t.hasSharedFolderAndExtension());
+    const std::size_t mark = t.mark();
+    ASSERT_TRUE(Add(t, "/e/", "f", "jpg"));
+    EXPECT_TRUE(t.hasSharedFolderAndExtension());
+    t.removeFrom(mark);
+    EXPECT_FALSE(t.hasSharedFolderAndExtension());
+    ASSERT_TRUE(Add(t, "/e/", "g", "jpg"));
+    t.clear();
+    EXPECT_FALSE(t.hasSharedFolderAndExtension());
+}
+
 TEST(FileTable, ManyRecordsKeepUniqueIdsAndFindEachOther)
 {
     FileTable t;
