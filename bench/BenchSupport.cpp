@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

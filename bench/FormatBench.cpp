@@ -27,25 +27,38 @@ void FormatLowerBound(benchmark::State& state)
     RecordBaseline(state, "FormatLowerBound/" + std::to_string(n), seconds);
 }
 
-void FormatKeystroke(benchmark::State& state)
+// A keystroke that changes the format to `format`, over n rows, until the view has caught up.
+double TimeKeystrokes(benchmark::State& state, const std::string& format)
 {
     const int n = static_cast<int>(state.range(0));
     DialogDriver driver;
     driver.drop(MissingPaths(n));
     driver.settle();
-    const double seconds = TimeIterations(
+    return TimeIterations(
         state,
         [&] {
-            driver.setFormat(kFormat);
+            driver.setFormat(format);
             driver.settle();
         },
         [&] {
-            driver.setFormat(kFormat + "x");
+            driver.setFormat(format + "x");
             driver.settle();
         });
-    ReportRatio(state, "FormatLowerBound/" + std::to_string(n), seconds);
+}
+
+void FormatKeystroke(benchmark::State& state)
+{
+    const double seconds = TimeKeystrokes(state, kFormat);
+    ReportRatio(state, "FormatLowerBound/" + std::to_string(state.range(0)), seconds);
+}
+
+// Without a counter every name is the same, so the verdict rests on folders and extensions.
+void FormatKeystrokeNoCounter(benchmark::State& state)
+{
+    TimeKeystrokes(state, "Photo %s");
 }
 } // namespace
 
 BENCHMARK(FormatLowerBound)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FormatKeystroke)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FormatKeystrokeNoCounter)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -53,5 +53,5 @@ void MoveBlock(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(RemoveHalf)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(MoveBlock)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RemoveHalf)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveBlock)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -22,7 +22,8 @@ bool FolderWalk::Walk(std::string path)
         return true;
     std::string dir, name, ext;
     SplitPath(path, dir, name, ext);
-    Found(std::move(path), FolderRef::LookUp(std::move(dir)));
+    const FolderRef folder = m_parents.folderOf(std::move(dir));
+    Found(std::move(path), folder);
     return !m_stopped;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/DirectoryReader.h"
 #include "core/Folder.h"
+#include "core/FolderCache.h"
 #include <functional>
 #include <set>
 #include <string>
@@ -34,5 +35,6 @@ private:
     FileFound m_fileFound;
     FolderEntered m_folderEntered;
     bool m_stopped = false;
+    FolderCache m_parents; // of the files given directly
     std::set<std::pair<dev_t, ino_t>> m_walked;
 };

@@ -8,7 +8,7 @@ void PathIndex::insert(std::uint64_t hash, int id)
     std::size_t i = slotOf(hash);
     while (m_slots[i].id != kEmpty)
         i = (i + 1) & (m_slots.size() - 1);
-    m_slots[i] = {hash, id};
+    m_slots[i] = {Low(hash), id};
     ++m_used;
 }
 
@@ -17,7 +17,7 @@ void PathIndex::erase(std::uint64_t hash, int id)
     if (m_slots.empty())
         return;
     for (std::size_t i = slotOf(hash); m_slots[i].id != kEmpty; i = (i + 1) & (m_slots.size() - 1)) {
-        if (m_slots[i].id == id && m_slots[i].hash == hash) {
+        if (m_slots[i].id == id && m_slots[i].hash == Low(hash)) {
             m_slots[i].id = kErased;
             return;
         }

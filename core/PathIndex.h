@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-// Record ids by the hash of their directory, name and extension: an open-addressing
+// Record ids by the hash of their directory entry: an open-addressing
 // table with linear probing, so a lookup costs one cache miss where a node-based hash
 // map costs two or three. Adding a folder of a hundred thousand files asks it twice per
 // file.
@@ -23,7 +23,7 @@ public:
             const Slot& s = m_slots[i];
             if (s.id == kEmpty)
                 return false;
-            if (s.id != kErased && s.hash == hash && matches(s.id))
+            if (s.id != kErased && s.hash == Low(hash) && matches(s.id))
                 return true;
         }
     }
@@ -31,11 +31,14 @@ public:
 private:
     static constexpr int kEmpty = 0; // ids are 1 or more
     static constexpr int kErased = -1;
+    // The low half of the hash places a slot and is all it keeps: the caller's test of the
+    // id tells true matches from the rare equal halves, and a slot takes 8 bytes, not 16.
     struct Slot {
-        std::uint64_t hash = 0;
+        std::uint32_t hash = 0;
         int id = kEmpty;
     };
-    std::size_t slotOf(std::uint64_t hash) const { return static_cast<std::size_t>(hash) & (m_slots.size() - 1); }
+    static std::uint32_t Low(std::uint64_t hash) { return static_cast<std::uint32_t>(hash); }
+    std::size_t slotOf(std::uint64_t hash) const { return Low(hash) & (m_slots.size() - 1); }
     void grow();
 
     std::vector<Slot> m_slots;

@@ -1,4 +1,6 @@
+#include "core/FolderCache.h"
 #include "core/NaturalSort.h"
+#include "core/SplitPath.h"
 #include "dialog/CExDlg.h"
 #include "platform/ChosenFiles.h"
 #include "platform/DropData.h"
@@ -87,8 +89,11 @@ void CExDlg::OnAdd()
     const ListCtrl::Update update(*m_List);
     const AddedSince before{m_Files.mark(), m_List->itemCount()};
     LongWork work(this, LongWork::Kind::Walk);
+    FolderCache folders;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        AddFile(files[i]);
+        std::string dir, name, ext;
+        SplitPath(files[i], dir, name, ext);
+        AddFile(files[i], folders.folderOf(std::move(dir)));
         if (!work.step(static_cast<int>(i + 1), files[i])) {
             TakeBack(before);
             return;

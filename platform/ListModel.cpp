@@ -44,7 +44,7 @@ void ListModel::insertRowAt(int row, const std::string& text0)
 {
     announceAppendedRows();
     beginInsertRows({}, row, row);
-    m_rows.insert(m_rows.begin() + row, MakeRow(text0, m_source == nullptr));
+    m_rows.insert(m_rows.begin() + row, makeRow(text0));
     endInsertRows();
 }
 
@@ -61,16 +61,16 @@ const ListModel::Row& ListModel::rowAt(int row) const
 
 void ListModel::appendRowQuietly(const std::string& text0)
 {
-    m_rows.push_back(MakeRow(text0, m_source == nullptr));
+    m_rows.push_back(makeRow(text0));
     ++m_unannounced;
 }
 
-ListModel::Row ListModel::MakeRow(const std::string& text0, bool stored)
+ListModel::Row ListModel::makeRow(const std::string& text0)
 {
     Row r;
-    if (stored) {
-        r.texts = std::make_unique<Texts>();
-        (*r.texts)[0] = text0;
+    if (m_source == nullptr) {
+        r.texts = static_cast<int>(m_texts.size());
+        m_texts.emplace_back()[0] = text0;
     }
     return r;
 }
@@ -80,7 +80,7 @@ std::string ListModel::cellText(int row, int column) const
     const Row& r = rowAt(row);
     if (m_source)
         return m_source->cellText(row, column, r.data);
-    return (*r.texts)[static_cast<std::size_t>(column)];
+    return m_texts[static_cast<std::size_t>(r.texts)][static_cast<std::size_t>(column)];
 }
 
 void ListModel::setItemData(int row, int data)
@@ -144,14 +144,15 @@ void ListModel::removeAllRows()
     beginRemoveRows({}, 0, static_cast<int>(m_rows.size()) - 1);
     m_rows.clear();
     m_rows.shrink_to_fit();
+    m_texts = {};
     endRemoveRows();
 }
 
 void ListModel::setCellText(int row, int column, const std::string& text)
 {
-    Row& r = rowAt(row);
-    if (r.texts)
-        (*r.texts)[static_cast<std::size_t>(column)] = text;
+    const Row& r = rowAt(row);
+    if (r.texts >= 0)
+        m_texts[static_cast<std::size_t>(r.texts)][static_cast<std::size_t>(column)] = text;
     noteChanged(row, column);
 }
 

@@ -2,7 +2,6 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <array>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,11 +58,13 @@ public:
 
 private:
     using Texts = std::array<std::string, kColumns>;
+    // Eight bytes a row: a million rows are in every list that scrolls, but their texts
+    // are kept here only where no owner draws the cells.
     struct Row {
         int data = 0;
-        std::unique_ptr<Texts> texts; // only where no owner draws the cells
+        int texts = -1; // index into m_texts, or -1
     };
-    static Row MakeRow(const std::string& text0, bool stored);
+    Row makeRow(const std::string& text0);
     // While ranges are being removed, the rows below the range at hand wait in m_tail,
     // last row first; otherwise m_tail is empty.
     Row& rowAt(int row);
@@ -72,7 +73,8 @@ private:
 
     std::vector<Row> m_rows;
     std::vector<Row> m_tail;
-    int m_unannounced = 0; // rows at the end of m_rows that the view has not heard of
+    std::vector<Texts> m_texts; // the cells of rows that keep their own, never reused
+    int m_unannounced = 0;      // rows at the end of m_rows that the view has not heard of
     QStringList m_titles;
     CellSource* m_source = nullptr;
     int m_updateDepth = 0;
