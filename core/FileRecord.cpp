@@ -1,5 +1,4 @@
 #include "core/FileRecord.h"
-#include "core/ByteHash.h"
 #include <array>
 #include <string_view>
 
@@ -76,8 +75,8 @@ bool SameDiskName(const FILESTRUCT& a, const FILESTRUCT& b)
     return true;
 }
 
-void HashDiskName(const FILESTRUCT& rec, ByteHash& hash)
+void AppendDiskName(const FILESTRUCT& rec, std::string& bytes)
 {
     for (const std::string_view piece : DiskNamePieces(rec))
-        hash.add(piece);
+        bytes.append(piece);
 }

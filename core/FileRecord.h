@@ -1,5 +1,4 @@
 #pragma once
-#include "core/ByteHash.h"
 #include "core/FILESTRUCT.h"
 #include <string>
 
@@ -16,8 +15,8 @@ std::string DiskName(const FILESTRUCT& rec, const std::string& base);
 // bytes; joins nothing, since the duplicate test asks it for every file added.
 bool SameDiskName(const FILESTRUCT& a, const FILESTRUCT& b);
 
-// Feeds the record's name on disk, as DiskName gives it, to a byte hash.
-void HashDiskName(const FILESTRUCT& rec, ByteHash& hash);
+// Appends the record's name on disk, as DiskName gives it, to bytes.
+void AppendDiskName(const FILESTRUCT& rec, std::string& bytes);
 
 // Returns the on-disk path of the record's file under the given base name: its folder,
 // then DiskName. A path whose name and extension are both empty names the record's own

@@ -1,5 +1,4 @@
 #include "core/FileTable.h"
-#include "core/ByteHash.h"
 #include "core/FileRecord.h"
 #include "core/HashParts.h"
 
@@ -91,13 +90,14 @@ void FileTable::clear()
     m_crowdedGroups = 0;
 }
 
-std::uint64_t FileTable::entryHash(const FILESTRUCT& rec)
+// The folder's hash, then the name on disk, joined in a buffer kept for it: this runs
+// twice for every file added.
+std::uint64_t FileTable::entryHash(const FILESTRUCT& rec) const
 {
     const std::uint64_t folder = rec.strDir.hash();
-    ByteHash hash;
-    hash.add(std::string_view(reinterpret_cast<const char*>(&folder), sizeof folder));
-    HashDiskName(rec, hash);
-    return hash.value();
+    m_entryBytes.assign(reinterpret_cast<const char*>(&folder), sizeof folder);
+    AppendDiskName(rec, m_entryBytes);
+    return std::hash<std::string>()(m_entryBytes);
 }
 
 std::size_t FileTable::FolderAndExtensionHash::operator()(const FolderAndExtension& key) const

@@ -60,7 +60,7 @@ private:
         std::size_t operator()(const FolderAndExtension& key) const;
     };
 
-    static std::uint64_t entryHash(const FILESTRUCT& rec);
+    std::uint64_t entryHash(const FILESTRUCT& rec) const;
     void unindexEntry(std::size_t i);
     void countIn(const FILESTRUCT& rec, int change);
 
@@ -72,4 +72,5 @@ private:
     // Records by folder and extension, and how many of those groups hold two or more.
     std::unordered_map<FolderAndExtension, int, FolderAndExtensionHash> m_groups;
     std::size_t m_crowdedGroups = 0;
+    mutable std::string m_entryBytes;
 };

@@ -1,6 +1,5 @@
 #include "core/FolderWalk.h"
 #include "core/NaturalSort.h"
-#include "core/SplitPath.h"
 
 FolderWalk::FolderWalk(FileFound fileFound, FolderEntered folderEntered)
     : m_fileFound(std::move(fileFound)), m_folderEntered(std::move(folderEntered))
@@ -20,16 +19,16 @@ bool FolderWalk::Walk(std::string path)
     // with every file beneath it.
     if (IsFolderEntry(path))
         return true;
-    std::string dir, name, ext;
-    SplitPath(path, dir, name, ext);
-    const FolderRef folder = m_parents.folderOf(std::move(dir));
-    Found(std::move(path), folder);
+    const std::size_t nameStart = path.rfind('/') + 1; // 0 when there is no "/"
+    const FolderRef folder = m_parents.folderOf(path.substr(0, nameStart));
+    path.erase(0, nameStart);
+    Found(folder, std::move(path));
     return !m_stopped;
 }
 
-void FolderWalk::Found(std::string path, const FolderRef& folder)
+void FolderWalk::Found(const FolderRef& folder, std::string name)
 {
-    if (!m_fileFound(std::move(path), folder))
+    if (!m_fileFound(folder, std::move(name)))
         m_stopped = true;
 }
 
@@ -46,7 +45,7 @@ void FolderWalk::WalkFolder(std::string path, const FolderIdentity& id)
     const FolderRef folder(std::move(path), id);
     std::vector<DirectoryEntry> entries = ReadDirectory(folder.path());
     SortNaturally(entries, [](const DirectoryEntry& e) -> const std::string& { return e.name; });
-    for (const DirectoryEntry& entry : entries) {
+    for (DirectoryEntry& entry : entries) {
         if (m_stopped)
             return;
         WalkEntry(folder, entry);
@@ -56,11 +55,15 @@ void FolderWalk::WalkFolder(std::string path, const FolderIdentity& id)
 // Only a real folder is entered. An entry whose kind the directory read does not give
 // (links, and every entry on file systems without d_type) is looked at without following
 // it; one that cannot be looked at is listed, since the rename looks again before it acts.
-void FolderWalk::WalkEntry(const FolderRef& folder, const DirectoryEntry& entry)
+void FolderWalk::WalkEntry(const FolderRef& folder, DirectoryEntry& entry)
 {
+    if (entry.kind == EntryKind::File) {
+        Found(folder, std::move(entry.name));
+        return;
+    }
     std::string path = folder.path() + entry.name;
-    if (entry.kind == EntryKind::File || (entry.kind == EntryKind::Unknown && !IsFolderEntry(path))) {
-        Found(std::move(path), folder);
+    if (entry.kind == EntryKind::Unknown && !IsFolderEntry(path)) {
+        Found(folder, std::move(entry.name));
         return;
     }
     FolderIdentity id{};

@@ -15,8 +15,9 @@
 // walk never enters the same folder twice, so bind mounts that loop end it.
 class FolderWalk {
 public:
-    // A file found, with the folder that holds it; false stops the walk.
-    using FileFound = std::function<bool(std::string path, const FolderRef& folder)>;
+    // A file found: the folder that holds it and its name there (its path is the
+    // folder's path, then the name); false stops the walk.
+    using FileFound = std::function<bool(const FolderRef& folder, std::string name)>;
     // A folder about to be read; false stops the walk.
     using FolderEntered = std::function<bool(const std::string& folder)>;
 
@@ -29,8 +30,8 @@ public:
 
 private:
     void WalkFolder(std::string path, const FolderIdentity& id);
-    void WalkEntry(const FolderRef& folder, const DirectoryEntry& entry);
-    void Found(std::string path, const FolderRef& folder);
+    void WalkEntry(const FolderRef& folder, DirectoryEntry& entry);
+    void Found(const FolderRef& folder, std::string name);
 
     FileFound m_fileFound;
     FolderEntered m_folderEntered;

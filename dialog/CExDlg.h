@@ -60,8 +60,7 @@ public:
     void OnFormatHelp();
 
     // The file records and their rows.
-    void AddFile(std::string path);
-    void AddFile(std::string path, const FolderRef& folder);
+    void AddFile(const FolderRef& folder, std::string fileName);
     int FindFileIndex(int nItem) const;
     void UpdateItemName(int nItem);
     // The records, read-only: tests compare them with the rows and the disk.

@@ -1,6 +1,5 @@
 #include "core/FolderCache.h"
 #include "core/NaturalSort.h"
-#include "core/SplitPath.h"
 #include "dialog/CExDlg.h"
 #include "platform/ChosenFiles.h"
 #include "platform/DropData.h"
@@ -39,8 +38,8 @@ void CExDlg::OnDropFiles(const std::vector<std::string>& paths)
     LongWork work(this, LongWork::Kind::Walk);
     int found = 0;
     FolderWalk walk(
-        [&](std::string file, const FolderRef& folder) {
-            AddFile(std::move(file), folder);
+        [&](const FolderRef& folder, std::string name) {
+            AddFile(folder, std::move(name));
             return work.step(++found, folder.path());
         },
         [&](const std::string& folder) { return work.step(found, folder); });
@@ -91,9 +90,8 @@ void CExDlg::OnAdd()
     LongWork work(this, LongWork::Kind::Walk);
     FolderCache folders;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        std::string dir, name, ext;
-        SplitPath(files[i], dir, name, ext);
-        AddFile(files[i], folders.folderOf(std::move(dir)));
+        const std::size_t nameStart = files[i].rfind('/') + 1; // 0 when there is no "/"
+        AddFile(folders.folderOf(files[i].substr(0, nameStart)), files[i].substr(nameStart));
         if (!work.step(static_cast<int>(i + 1), files[i])) {
             TakeBack(before);
             return;

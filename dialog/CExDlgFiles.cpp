@@ -3,22 +3,14 @@
 #include "dialog/CExDlg.h"
 #include "platform/ListCtrl.h"
 
-// Lists the file at path, unless its directory entry is listed already. Leaves the
-// Format column for the caller's next preview.
-void CExDlg::AddFile(std::string path)
-{
-    std::string dir, name, ext;
-    SplitPath(path, dir, name, ext);
-    AddFile(std::move(path), FolderRef::LookUp(std::move(dir)));
-}
-
-// The same, for a file whose folder the caller has looked at already.
-void CExDlg::AddFile(std::string path, const FolderRef& folder)
+// Lists the file of this name in this folder (looked at already), unless its directory
+// entry is listed already. Leaves the Format column for the caller's next preview.
+void CExDlg::AddFile(const FolderRef& folder, std::string fileName)
 {
     FILESTRUCT rec;
-    std::string dir;
-    rec.bTrailingDot = !path.empty() && path.back() == '.';
-    SplitPath(std::move(path), dir, rec.strName, rec.strExt);
+    rec.bTrailingDot = !fileName.empty() && fileName.back() == '.';
+    std::string noFolder;
+    SplitPath(std::move(fileName), noFolder, rec.strName, rec.strExt);
     rec.strDir = folder;
     rec.strOrigName = rec.strName;
     rec.nID = m_Files.nextId();

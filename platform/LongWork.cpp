@@ -5,8 +5,9 @@
 #include <QWidget>
 
 namespace {
-constexpr qint64 kShowAfter = 400; // ms before the progress window shows
-constexpr qint64 kServeEvery = 30; // ms between two servings of the events
+constexpr qint64 kShowAfter = 400;    // ms before the progress window shows
+constexpr qint64 kServeEvery = 30;    // ms between two servings of the events
+constexpr unsigned kStepsPerLook = 8; // steps between two looks at the clock
 bool g_showAtOnce = false;
 
 bool IsInput(QEvent::Type type)
@@ -63,10 +64,13 @@ void LongWork::showAtOnce(bool atOnce)
 bool LongWork::step(int done, std::string_view current)
 {
     m_done = done;
-    const qint64 now = m_sinceStart.elapsed();
-    if (now - m_lastServed >= kServeEvery || (!m_progress && g_showAtOnce)) {
-        m_lastServed = now;
-        serve(current);
+    // The clock is read every few items only: an item can take a microsecond.
+    if ((++m_steps & (kStepsPerLook - 1)) == 0 || (!m_progress && g_showAtOnce)) {
+        const qint64 now = m_sinceStart.elapsed();
+        if (now - m_lastServed >= kServeEvery || (!m_progress && g_showAtOnce)) {
+            m_lastServed = now;
+            serve(current);
+        }
     }
     emit itemsHandled(done);
     return !m_stopped;

@@ -58,6 +58,7 @@ private:
     Kind m_kind;
     int m_total;
     int m_done = 0;
+    unsigned m_steps = 0;
     bool m_stopped = false;
     QElapsedTimer m_sinceStart;
     qint64 m_lastServed = 0;

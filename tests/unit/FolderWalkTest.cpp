@@ -15,11 +15,9 @@ namespace {
 std::vector<std::string> Walked(const TempDir& dir, const std::vector<std::string>& paths)
 {
     std::vector<std::string> found;
-    FolderWalk walk([&](std::string path, const FolderRef& folder) {
-        // The folder handed over is the one the path names.
-        EXPECT_EQ(path.rfind(folder.path(), 0), 0u) << path;
-        EXPECT_EQ(path.find('/', folder.size()), std::string::npos) << path;
-        found.push_back(path.substr(dir.path().size() + 1));
+    FolderWalk walk([&](const FolderRef& folder, std::string name) {
+        EXPECT_EQ(name.find('/'), std::string::npos) << name;
+        found.push_back((folder.path() + name).substr(dir.path().size() + 1));
         return true;
     });
     for (const std::string& path : paths)
@@ -87,7 +85,7 @@ TEST_F(FolderWalkTest, ALinkGivenDirectlyIsFollowedAndAFolderEnteredOnce)
 TEST_F(FolderWalkTest, FilesOfAFolderShareItsIdentity)
 {
     std::vector<FolderRef> folders;
-    FolderWalk walk([&](std::string, const FolderRef& folder) {
+    FolderWalk walk([&](const FolderRef& folder, std::string) {
         folders.push_back(folder);
         return true;
     });
@@ -117,8 +115,8 @@ TEST_F(FolderWalkTest, ACallbackThatSaysNoStopsTheWalk)
 {
     std::vector<std::string> files, folders;
     FolderWalk walk(
-        [&](std::string path, const FolderRef&) {
-            files.push_back(path);
+        [&](const FolderRef&, std::string name) {
+            files.push_back(name);
             return files.size() < 2;
         },
         [&](const std::string& folder) {
@@ -131,7 +129,7 @@ TEST_F(FolderWalkTest, ACallbackThatSaysNoStopsTheWalk)
     EXPECT_FALSE(walk.Walk(m_dir / "top/sub/b.txt"));
     EXPECT_EQ(files.size(), 2u);
 
-    FolderWalk refused([&](std::string, const FolderRef&) { return true; }, [](const std::string&) { return false; });
+    FolderWalk refused([&](const FolderRef&, std::string) { return true; }, [](const std::string&) { return false; });
     files.clear();
     EXPECT_FALSE(refused.Walk(m_dir / "top"));
     EXPECT_TRUE(files.empty());
