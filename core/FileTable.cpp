@@ -18,13 +18,43 @@ int FileTable::nextId() const
 
 bool FileTable::containsEntry(const FILESTRUCT& rec) const
 {
-    return m_idsByEntry.any(entryHash(rec), [&](int id) {
+    return containsEntry(rec, entryHash(rec));
+}
+
+bool FileTable::containsEntry(const FILESTRUCT& rec, std::uint64_t hash) const
+{
+    return m_idsByEntry.any(hash, [&](int id) {
         const FILESTRUCT& other = m_records[static_cast<std::size_t>(indexOfId(id))];
         return other.strDir == rec.strDir && SameDiskName(other, rec);
     });
 }
 
+bool FileTable::appendUnlessListed(FILESTRUCT rec)
+{
+    const std::uint64_t hash = entryHash(rec);
+    const bool added = m_idsByEntry.insertUnlessAny(hash, rec.nID, [&](int id) {
+        const FILESTRUCT& other = m_records[static_cast<std::size_t>(indexOfId(id))];
+        return other.strDir == rec.strDir && SameDiskName(other, rec);
+    });
+    if (added)
+        store(std::move(rec));
+    return added;
+}
+
 void FileTable::append(FILESTRUCT rec)
+{
+    const std::uint64_t hash = entryHash(rec);
+    append(std::move(rec), hash);
+}
+
+void FileTable::append(FILESTRUCT rec, std::uint64_t hash)
+{
+    m_idsByEntry.insert(hash, rec.nID);
+    store(std::move(rec));
+}
+
+// Everything of appending but the entry index.
+void FileTable::store(FILESTRUCT rec)
 {
     const int id = rec.nID;
     const auto slot = static_cast<std::size_t>(id);
@@ -32,7 +62,6 @@ void FileTable::append(FILESTRUCT rec)
         m_indexOfId.resize(slot + 1, -1);
     m_indexOfId[slot] = static_cast<int>(m_records.size());
     m_ids.hold(id);
-    m_idsByEntry.insert(entryHash(rec), id);
     countIn(rec, +1);
     m_records.push_back(std::move(rec));
 }
@@ -88,6 +117,7 @@ void FileTable::clear()
     m_idsByEntry.clear();
     m_groups = {};
     m_crowdedGroups = 0;
+    m_lastGroup = nullptr;
 }
 
 // The folder's hash, then the name on disk, joined in a buffer kept for it: this runs
@@ -109,16 +139,22 @@ std::size_t FileTable::FolderAndExtensionHash::operator()(const FolderAndExtensi
 // A group is crowded from its second record on.
 void FileTable::countIn(const FILESTRUCT& rec, int change)
 {
-    const auto it = m_groups.try_emplace(FolderAndExtension{rec.strDir, rec.strExt}, 0).first;
-    const bool wasCrowded = it->second >= 2;
-    it->second += change;
-    const bool isCrowded = it->second >= 2;
+    const bool sameAsLast =
+        m_lastGroup && m_lastGroup->first.ext == rec.strExt && m_lastGroup->first.folder == rec.strDir;
+    if (!sameAsLast)
+        m_lastGroup = &*m_groups.try_emplace(FolderAndExtension{rec.strDir, rec.strExt}, 0).first;
+    int& count = m_lastGroup->second;
+    const bool wasCrowded = count >= 2;
+    count += change;
+    const bool isCrowded = count >= 2;
     if (isCrowded && !wasCrowded)
         ++m_crowdedGroups;
     else if (wasCrowded && !isCrowded)
         --m_crowdedGroups;
-    if (it->second == 0)
-        m_groups.erase(it);
+    if (count == 0) {
+        m_groups.erase(m_groups.find(m_lastGroup->first));
+        m_lastGroup = nullptr;
+    }
 }
 
 void FileTable::unindexEntry(std::size_t i)

@@ -41,6 +41,8 @@ public:
 
     // Appends a record whose nID is already chosen and unique.
     void append(FILESTRUCT rec);
+    // Appends the record unless containsEntry(rec); false when it was listed already.
+    bool appendUnlessListed(FILESTRUCT rec);
     void setName(std::size_t i, std::string name);
     // Removes record i; the records after it keep their order.
     void removeAt(std::size_t i);
@@ -61,6 +63,9 @@ private:
     };
 
     std::uint64_t entryHash(const FILESTRUCT& rec) const;
+    bool containsEntry(const FILESTRUCT& rec, std::uint64_t hash) const;
+    void append(FILESTRUCT rec, std::uint64_t hash);
+    void store(FILESTRUCT rec);
     void unindexEntry(std::size_t i);
     void countIn(const FILESTRUCT& rec, int change);
 
@@ -72,5 +77,7 @@ private:
     // Records by folder and extension, and how many of those groups hold two or more.
     std::unordered_map<FolderAndExtension, int, FolderAndExtensionHash> m_groups;
     std::size_t m_crowdedGroups = 0;
+    // The group the last record counted went to: files come folder by folder.
+    std::pair<const FolderAndExtension, int>* m_lastGroup = nullptr;
     mutable std::string m_entryBytes;
 };

@@ -11,6 +11,13 @@ std::uint64_t HashOf(const std::string& path, const std::optional<FolderIdentity
 }
 } // namespace
 
+FolderRef::FolderRef()
+{
+    static const std::shared_ptr<const Folder> kCurrentFolder =
+        std::make_shared<const Folder>(Folder{std::string(), std::nullopt, HashOf(std::string(), std::nullopt)});
+    m_folder = kCurrentFolder;
+}
+
 FolderRef::FolderRef(std::string path, std::optional<FolderIdentity> identity)
 {
     const std::uint64_t hash = HashOf(path, identity);

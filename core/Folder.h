@@ -11,7 +11,9 @@
 // a link to d) have one identity, so they hold the same directory entries.
 class FolderRef {
 public:
-    FolderRef() : FolderRef(std::string()) {}
+    // The current folder, known by its empty path; shared, so a record made empty costs
+    // no allocation.
+    FolderRef();
     // A folder known by its path alone.
     FolderRef(std::string path, std::optional<FolderIdentity> identity = std::nullopt);
     FolderRef(const char* path) : FolderRef(std::string(path)) {}

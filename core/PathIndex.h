@@ -13,6 +13,25 @@ public:
     void erase(std::uint64_t hash, int id);
     void clear();
 
+    // Stores id under hash unless some id stored under it satisfies matches(id): one walk
+    // along the probe sequence for the test and the insertion. False when one did.
+    template <typename Matches>
+    bool insertUnlessAny(std::uint64_t hash, int id, Matches&& matches)
+    {
+        if ((m_used + 1) * 2 > m_slots.size())
+            grow();
+        for (std::size_t i = slotOf(hash);; i = (i + 1) & (m_slots.size() - 1)) {
+            Slot& s = m_slots[i];
+            if (s.id == kEmpty) {
+                s = {Low(hash), id};
+                ++m_used;
+                return true;
+            }
+            if (s.id != kErased && s.hash == Low(hash) && matches(s.id))
+                return false;
+        }
+    }
+
     // True when some id stored under hash satisfies matches(id).
     template <typename Matches>
     bool any(std::uint64_t hash, Matches&& matches) const

@@ -14,13 +14,12 @@ void CExDlg::AddFile(const FolderRef& folder, std::string fileName)
     rec.strDir = folder;
     rec.strOrigName = rec.strName;
     rec.nID = m_Files.nextId();
-    if (m_Files.containsEntry(rec))
+    const int id = rec.nID;
+    if (!m_Files.appendUnlessListed(std::move(rec)))
         return;
 
     // The row draws its File Name and Original Name cells from the record; its Format
     // cell stays empty until the caller's preview.
-    const int id = rec.nID;
-    m_Files.append(std::move(rec));
     const int r = m_List->itemCount();
     m_List->insertItem(r);
     m_List->setItemData(r, id);
