@@ -3,11 +3,13 @@
 #include <string_view>
 
 namespace {
-// The name on disk as three pieces: base, the dot (or nothing), extension.
-std::array<std::string_view, 3> DiskNamePieces(const FILESTRUCT& rec)
+// The entry's name as three pieces: base from its last "/" on, the dot (or nothing),
+// extension.
+std::array<std::string_view, 3> EntryNamePieces(const FILESTRUCT& rec)
 {
     const bool dot = !rec.strExt.empty() || rec.bTrailingDot;
-    return {rec.strName, dot ? std::string_view(".") : std::string_view(), rec.strExt};
+    const std::string_view base = std::string_view(rec.strName).substr(rec.strName.rfind('/') + 1);
+    return {base, dot ? std::string_view(".") : std::string_view(), rec.strExt};
 }
 
 // Byte i of the pieces joined, for i below their total length.
@@ -59,10 +61,10 @@ std::string FullPath(const FILESTRUCT& rec, const std::string& base)
     return dir + DiskName(rec, base);
 }
 
-bool SameDiskName(const FILESTRUCT& a, const FILESTRUCT& b)
+bool SameEntryName(const FILESTRUCT& a, const FILESTRUCT& b)
 {
-    const auto pa = DiskNamePieces(a);
-    const auto pb = DiskNamePieces(b);
+    const auto pa = EntryNamePieces(a);
+    const auto pb = EntryNamePieces(b);
     const std::size_t size = pa[0].size() + pa[1].size() + pa[2].size();
     if (size != pb[0].size() + pb[1].size() + pb[2].size())
         return false;
@@ -75,8 +77,8 @@ bool SameDiskName(const FILESTRUCT& a, const FILESTRUCT& b)
     return true;
 }
 
-void AppendDiskName(const FILESTRUCT& rec, std::string& bytes)
+void AppendEntryName(const FILESTRUCT& rec, std::string& bytes)
 {
-    for (const std::string_view piece : DiskNamePieces(rec))
+    for (const std::string_view piece : EntryNamePieces(rec))
         bytes.append(piece);
 }

@@ -11,12 +11,12 @@ std::string DottedName(const std::string& base, const std::string& ext);
 // all ("README"; Linux keeps a trailing dot, so "README." would name another file).
 std::string DiskName(const FILESTRUCT& rec, const std::string& base);
 
-// True when the two records' names on disk (DiskName under their strName) are the same
-// bytes; joins nothing, since the duplicate test asks it for every file added.
-bool SameDiskName(const FILESTRUCT& a, const FILESTRUCT& b);
-
-// Appends the record's name on disk, as DiskName gives it, to bytes.
-void AppendDiskName(const FILESTRUCT& rec, std::string& bytes);
+// The name of the record's file in the folder that holds it: DiskName under strName, from
+// its last "/" on (a rename whose new name held a "/" moved the file to another folder).
+// SameEntryName compares two such names without joining them, since the duplicate test
+// asks it for every file added; AppendEntryName appends one to bytes.
+bool SameEntryName(const FILESTRUCT& a, const FILESTRUCT& b);
+void AppendEntryName(const FILESTRUCT& rec, std::string& bytes);
 
 // Returns the on-disk path of the record's file under the given base name: its folder,
 // then DiskName. A path whose name and extension are both empty names the record's own

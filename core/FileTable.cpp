@@ -25,7 +25,7 @@ bool FileTable::containsEntry(const FILESTRUCT& rec, std::uint64_t hash) const
 {
     return m_idsByEntry.any(hash, [&](int id) {
         const FILESTRUCT& other = m_records[static_cast<std::size_t>(indexOfId(id))];
-        return other.strDir == rec.strDir && SameDiskName(other, rec);
+        return entryFolder(other) == entryFolder(rec) && SameEntryName(other, rec);
     });
 }
 
@@ -34,7 +34,7 @@ bool FileTable::appendUnlessListed(FILESTRUCT rec)
     const std::uint64_t hash = entryHash(rec);
     const bool added = m_idsByEntry.insertUnlessAny(hash, rec.nID, [&](int id) {
         const FILESTRUCT& other = m_records[static_cast<std::size_t>(indexOfId(id))];
-        return other.strDir == rec.strDir && SameDiskName(other, rec);
+        return entryFolder(other) == entryFolder(rec) && SameEntryName(other, rec);
     });
     if (added)
         store(std::move(rec));
@@ -71,6 +71,12 @@ void FileTable::setName(std::size_t i, std::string name)
     unindexEntry(i);
     FILESTRUCT& rec = m_records[i];
     rec.strName = std::move(name);
+    // A "/" in the name moved the file: it is an entry of the folder the name leads to.
+    const std::size_t slash = rec.strName.rfind('/');
+    if (slash == std::string::npos)
+        m_movedTo.erase(rec.nID);
+    else
+        m_movedTo.insert_or_assign(rec.nID, FolderRef::LookUp(rec.strDir.path() + rec.strName.substr(0, slash + 1)));
     m_idsByEntry.insert(entryHash(rec), rec.nID);
 }
 
@@ -79,6 +85,7 @@ void FileTable::removeAt(std::size_t i)
     unindexEntry(i);
     countIn(m_records[i], -1);
     const int id = m_records[i].nID;
+    m_movedTo.erase(id);
     m_ids.release(id);
     m_indexOfId[static_cast<std::size_t>(id)] = -1;
     m_records[i] = FILESTRUCT{};
@@ -116,6 +123,7 @@ void FileTable::clear()
     m_ids.clear();
     m_idsByEntry.clear();
     m_groups = {};
+    m_movedTo = {};
     m_crowdedGroups = 0;
     m_lastGroup = nullptr;
 }
@@ -124,10 +132,18 @@ void FileTable::clear()
 // twice for every file added.
 std::uint64_t FileTable::entryHash(const FILESTRUCT& rec) const
 {
-    const std::uint64_t folder = rec.strDir.hash();
+    const std::uint64_t folder = entryFolder(rec).hash();
     m_entryBytes.assign(reinterpret_cast<const char*>(&folder), sizeof folder);
-    AppendDiskName(rec, m_entryBytes);
+    AppendEntryName(rec, m_entryBytes);
     return std::hash<std::string>()(m_entryBytes);
+}
+
+const FolderRef& FileTable::entryFolder(const FILESTRUCT& rec) const
+{
+    if (m_movedTo.empty())
+        return rec.strDir;
+    const auto moved = m_movedTo.find(rec.nID);
+    return moved == m_movedTo.end() ? rec.strDir : moved->second;
 }
 
 std::size_t FileTable::FolderAndExtensionHash::operator()(const FolderAndExtension& key) const

@@ -63,6 +63,8 @@ private:
     };
 
     std::uint64_t entryHash(const FILESTRUCT& rec) const;
+    // The folder that holds the record's file, as its entry is known by.
+    const FolderRef& entryFolder(const FILESTRUCT& rec) const;
     bool containsEntry(const FILESTRUCT& rec, std::uint64_t hash) const;
     void append(FILESTRUCT rec, std::uint64_t hash);
     void store(FILESTRUCT rec);
@@ -80,4 +82,6 @@ private:
     // The group the last record counted went to: files come folder by folder.
     std::pair<const FolderAndExtension, int>* m_lastGroup = nullptr;
     mutable std::string m_entryBytes;
+    // By id, for the records whose name holds a "/": the folder their file was moved to.
+    std::unordered_map<int, FolderRef> m_movedTo;
 };
