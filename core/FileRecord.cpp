@@ -1,5 +1,7 @@
 #include "core/FileRecord.h"
+#include "core/RenameNoReplace.h"
 #include <array>
+#include <cerrno>
 #include <string_view>
 
 namespace {
@@ -81,4 +83,11 @@ void AppendEntryName(const FILESTRUCT& rec, std::string& bytes)
 {
     for (const std::string_view piece : EntryNamePieces(rec))
         bytes.append(piece);
+}
+
+int RenameRecordTo(const FILESTRUCT& rec, const std::string& base)
+{
+    if (base.empty() && rec.strExt.empty())
+        return EEXIST;
+    return RenameNoReplace(FullPath(rec, rec.strName), FullPath(rec, base));
 }

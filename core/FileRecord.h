@@ -22,3 +22,9 @@ void AppendEntryName(const FILESTRUCT& rec, std::string& bytes);
 // then DiskName. A path whose name and extension are both empty names the record's own
 // folder (without its trailing separator), so a rename onto it finds it taken.
 std::string FullPath(const FILESTRUCT& rec, const std::string& base);
+
+// Renames the record's file from its current name to the given base name, never replacing
+// anything (see RenameNoReplace). Returns 0 or an errno value. An empty name without an
+// extension names the file's own folder, which is taken: EEXIST, with nothing tried, since
+// through a link to that folder the path could name the very file that is renamed.
+int RenameRecordTo(const FILESTRUCT& rec, const std::string& base);

@@ -2,10 +2,33 @@
 #include "core/HashParts.h"
 
 namespace {
-std::uint64_t HashOf(const std::string& path, const std::optional<FolderIdentity>& identity)
+// "d//e/./" and "d/e/" are one folder: the path without empty and "." parts. ".." stays,
+// since through a link it need not lead back where the path came from.
+std::string PathKey(const std::string& path)
+{
+    std::string key;
+    key.reserve(path.size());
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string_view part(path.data() + start, end - start);
+        if (!part.empty() && part != ".") {
+            key.append(part);
+            key += '/';
+        }
+        start = end + 1;
+    }
+    if (!path.empty() && path.front() == '/')
+        key.insert(key.begin(), '/');
+    return key;
+}
+
+std::uint64_t HashOf(const std::string& pathKey, const std::optional<FolderIdentity>& identity)
 {
     if (!identity)
-        return HashParts({path});
+        return HashParts({pathKey});
     return HashParts({std::string_view(reinterpret_cast<const char*>(&identity->dev), sizeof identity->dev),
                       std::string_view(reinterpret_cast<const char*>(&identity->ino), sizeof identity->ino)});
 }
@@ -13,15 +36,16 @@ std::uint64_t HashOf(const std::string& path, const std::optional<FolderIdentity
 
 FolderRef::FolderRef()
 {
-    static const std::shared_ptr<const Folder> kCurrentFolder =
-        std::make_shared<const Folder>(Folder{std::string(), std::nullopt, HashOf(std::string(), std::nullopt)});
+    static const std::shared_ptr<const Folder> kCurrentFolder = std::make_shared<const Folder>(
+        Folder{std::string(), std::nullopt, std::string(), HashOf(std::string(), std::nullopt)});
     m_folder = kCurrentFolder;
 }
 
 FolderRef::FolderRef(std::string path, std::optional<FolderIdentity> identity)
 {
-    const std::uint64_t hash = HashOf(path, identity);
-    m_folder = std::make_shared<const Folder>(Folder{std::move(path), identity, hash});
+    std::string pathKey = identity ? std::string() : PathKey(path);
+    const std::uint64_t hash = HashOf(pathKey, identity);
+    m_folder = std::make_shared<const Folder>(Folder{std::move(path), identity, std::move(pathKey), hash});
 }
 
 FolderRef FolderRef::LookUp(std::string path)
@@ -38,7 +62,7 @@ bool FolderRef::operator==(const FolderRef& other) const
         return true;
     if (identity().has_value() != other.identity().has_value())
         return false;
-    return identity() ? *identity() == *other.identity() : path() == other.path();
+    return identity() ? *identity() == *other.identity() : pathKey() == other.pathKey();
 }
 
 std::uint64_t FolderRef::hash() const

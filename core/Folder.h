@@ -27,8 +27,14 @@ public:
     std::size_t size() const { return path().size(); }
 
     // The same folder on disk: by identity where both are known, by path where neither
-    // is; a folder that could be looked at is never one that could not.
+    // is, spellings that differ only in "./" and doubled "/" being one; a folder that
+    // could be looked at is never one that could not.
     bool operator==(const FolderRef& other) const;
+    // The folder's path as a folder known by its path alone compares it: without "./"
+    // parts and doubled "/".
+    const std::string& pathKey() const { return m_folder->pathKey; }
+    // The same path as a folder known by its path alone.
+    FolderRef withoutIdentity() const { return FolderRef(path()); }
     // Equal for folders that compare equal.
     std::uint64_t hash() const;
 
@@ -36,7 +42,8 @@ private:
     struct Folder {
         std::string path;
         std::optional<FolderIdentity> identity;
-        std::uint64_t hash; // hash() for this folder, worked out once
+        std::string pathKey; // see pathKey(); empty where the identity is known
+        std::uint64_t hash;  // hash() for this folder, worked out once
     };
     std::shared_ptr<const Folder> m_folder;
 };

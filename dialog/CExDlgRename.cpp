@@ -1,7 +1,6 @@
 #include "core/FileRecord.h"
 #include "core/PromptStrings.h"
 #include "core/RenameErrorText.h"
-#include "core/RenameNoReplace.h"
 #include "dialog/CExDlg.h"
 #include "dialog/CStringPromptDlg.h"
 #include "platform/ListCtrl.h"
@@ -36,7 +35,7 @@ void CExDlg::OnRename()
         const bool prompts = rec.strNewName.find("%s") != std::string::npos;
         const std::string savedNewName = prompts ? rec.strNewName : std::string();
         PromptStrings(rec.strNewName, ask);
-        const int error = RenameNoReplace(FullPath(rec, rec.strName), FullPath(rec, rec.strNewName));
+        const int error = RenameRecordTo(rec, rec.strNewName);
         if (error == 0) {
             m_Files.setName(static_cast<std::size_t>(k), rec.strNewName);
             UpdateItemName(row++);
@@ -68,7 +67,7 @@ void CExDlg::OnRestore()
             return;
         const int attempted = row + 1;
         const FILESTRUCT& rec = m_Files[k];
-        const int error = RenameNoReplace(FullPath(rec, rec.strName), FullPath(rec, rec.strOrigName));
+        const int error = RenameRecordTo(rec, rec.strOrigName);
         if (error == 0) {
             m_Files.setName(k, rec.strOrigName);
             UpdateItemName(row++);
