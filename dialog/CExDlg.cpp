@@ -102,6 +102,7 @@ bool CExDlg::OnInitDialog()
     m_List->insertColumn(1, QStringLiteral("Format"), kColumnWidth);
     m_List->insertColumn(2, QStringLiteral("Original Name"), kColumnWidth);
     ConnectEventTable();
+    InitKeyboard();
     m_List->setFocus();
     return true;
 }

@@ -88,6 +88,8 @@ private:
     void RemoveItem(int nItem);
     void SwapItems(int nItem1, int nItem2);
     void ConnectEventTable();
+    // Keys beside the buttons.
+    void InitKeyboard();
     void ApplyMinimumTrackingSize();
     void ReportUnexpectedError(const char* where);
     int AskRetry(int error);
