@@ -103,6 +103,7 @@ bool CExDlg::OnInitDialog()
     m_List->insertColumn(2, QStringLiteral("Original Name"), kColumnWidth);
     ConnectEventTable();
     InitKeyboard();
+    InitAccessibility();
     m_List->setFocus();
     return true;
 }

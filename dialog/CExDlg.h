@@ -88,8 +88,9 @@ private:
     void RemoveItem(int nItem);
     void SwapItems(int nItem1, int nItem2);
     void ConnectEventTable();
-    // Keys beside the buttons.
+    // Keys beside the buttons, and names for assistive technology.
     void InitKeyboard();
+    void InitAccessibility();
     void ApplyMinimumTrackingSize();
     void ReportUnexpectedError(const char* where);
     int AskRetry(int error);
