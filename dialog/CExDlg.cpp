@@ -104,6 +104,7 @@ bool CExDlg::OnInitDialog()
     ConnectEventTable();
     InitKeyboard();
     InitAccessibility();
+    InitPlacement();
     m_List->setFocus();
     return true;
 }

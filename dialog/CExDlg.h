@@ -88,9 +88,10 @@ private:
     void RemoveItem(int nItem);
     void SwapItems(int nItem1, int nItem2);
     void ConnectEventTable();
-    // Keys beside the buttons, and names for assistive technology.
+    // Keys beside the buttons, names for assistive technology, and where the window opens.
     void InitKeyboard();
     void InitAccessibility();
+    void InitPlacement();
     void ApplyMinimumTrackingSize();
     void ReportUnexpectedError(const char* where);
     int AskRetry(int error);
