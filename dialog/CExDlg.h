@@ -88,15 +88,15 @@ private:
     void RemoveItem(int nItem);
     void SwapItems(int nItem1, int nItem2);
     void ConnectEventTable();
-    // Keys beside the buttons, names for assistive technology, and where the window opens.
-    void InitKeyboard();
-    void InitAccessibility();
-    void InitPlacement();
     void ApplyMinimumTrackingSize();
     void ReportUnexpectedError(const char* where);
     int AskRetry(int error);
     void ShowRowsAsTheyGo(LongWork& work);
     void ReportLookAlikes(const QStringList& names);
+    // Keys beside the buttons, names for assistive technology, and where the window opens.
+    void InitKeyboard();
+    void InitAccessibility();
+    void InitPlacement();
 
     QIcon m_hIcon;
     int m_nWidth = 0;
