@@ -103,6 +103,9 @@ bool CExDlg::OnInitDialog()
     m_List->insertColumn(1, QStringLiteral("Format"), kColumnWidth);
     m_List->insertColumn(2, QStringLiteral("Original Name"), kColumnWidth);
     ConnectEventTable();
+    InitKeyboard();
+    InitAccessibility();
+    InitPlacement();
     m_List->setFocus();
     return true;
 }

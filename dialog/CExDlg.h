@@ -103,6 +103,10 @@ private:
     int AskRetry(int error);
     void ShowRowsAsTheyGo(LongWork& work);
     void ReportLookAlikes(const QStringList& names);
+    // Keys beside the buttons, names for assistive technology, and where the window opens.
+    void InitKeyboard();
+    void InitAccessibility();
+    void InitPlacement();
 
     QIcon m_hIcon;
     int m_nWidth = 0;

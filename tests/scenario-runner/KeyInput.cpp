@@ -17,9 +17,9 @@ Qt::Key KeyOf(char32_t c)
 
 } // namespace
 
-void PressKey(QWidget* widget, Qt::Key key)
+void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(widget, key);
+    QTest::keyClick(widget, key, modifiers);
 }
 
 void TypeText(QWidget* widget, const QString& text)

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -128,14 +129,34 @@ Problem Click(ScenarioContext& ctx, const Args& args)
     return std::nullopt;
 }
 
-Problem Key(ScenarioContext&, const Args& args)
+struct NamedKey {
+    const char* word;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+constexpr NamedKey kKeys[] = {
+    {"enter", Qt::Key_Return, Qt::NoModifier},        {"escape", Qt::Key_Escape, Qt::NoModifier},
+    {"delete", Qt::Key_Delete, Qt::NoModifier},       {"ctrl+up", Qt::Key_Up, Qt::ControlModifier},
+    {"ctrl+down", Qt::Key_Down, Qt::ControlModifier}, {"f1", Qt::Key_F1, Qt::NoModifier},
+    {"ctrl+o", Qt::Key_O, Qt::ControlModifier},
+};
+
+// Ctrl+O opens Add's file dialog, which is cancelled: a script adds files with add.
+Problem Key(ScenarioContext& ctx, const Args& args)
 {
-    if (args[0] != "enter" && args[0] != "escape")
-        return Mismatch("enter or escape", QuoteArgument(args[0]));
+    const auto named =
+        std::find_if(std::begin(kKeys), std::end(kKeys), [&](const NamedKey& k) { return args[0] == k.word; });
+    if (named == std::end(kKeys))
+        return Mismatch("enter, escape, delete, ctrl+up, ctrl+down, f1 or ctrl+o", QuoteArgument(args[0]));
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr)
         return Mismatch("a widget with the keyboard focus", "none");
-    PressKey(target, args[0] == "enter" ? Qt::Key_Return : Qt::Key_Escape);
+    const bool opensAdd = args[0] == "ctrl+o";
+    if (opensAdd)
+        ctx.modals.ExpectFileDialog(FileDialogChoice{true, {}, {}});
+    PressKey(target, named->key, named->modifiers);
+    if (opensAdd && ctx.modals.DropUnusedFileChoice())
+        return Mismatch("a file dialog after ctrl+o", "none");
     return std::nullopt;
 }
 
@@ -163,7 +184,10 @@ const CommandEntry kPersonCommands[] = {
      "presses a button: remove, clear, moveup, movedown, rename, restore, help, cancel; a disabled button does "
      "nothing, as on screen",
      1, 1, true, Click},
-    {"key", "KEY", "presses enter or escape in the widget that has the keyboard focus", 1, 1, true, Key},
+    {"key", "KEY",
+     "presses enter, escape, delete, ctrl+up, ctrl+down, f1 or ctrl+o in the widget that has the keyboard focus; "
+     "the file dialog that ctrl+o opens is cancelled",
+     1, 1, true, Key},
     {"focus", "WIDGET", "puts the keyboard focus on list or format", 1, 1, true, Focus},
 };
 
