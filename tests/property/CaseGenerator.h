@@ -2,6 +2,7 @@
 #include "Rng.h"
 #include "ScriptParser.h"
 #include <string>
+#include <utility>
 #include <vector>
 
 // The property sandbox is "t" below the runner's sandbox; "w" beside it is the witness
@@ -13,8 +14,12 @@ constexpr const char* kWitness = "w";
 struct LiveState {
     int rows = 0;
     std::string format;
-    std::vector<std::string> droppable; // folders, links to folders and files, relative to the sandbox
+    std::vector<std::string> droppable; // folders, links and files, relative to the sandbox
     std::vector<std::string> addable;   // files the file dialog can confirm
+    // Links of the tree to its folders, each with the folder it leads to: what is below
+    // the folder can be spelt through the link too.
+    std::vector<std::pair<std::string, std::string>> folderLinks;
+    std::vector<std::string> droppedBefore; // what earlier steps dropped and can be dropped again
 };
 
 // What a person does in one go, with the answers, replies and faults queued before it.
@@ -22,6 +27,7 @@ struct Step {
     std::vector<ScriptCommand> commands; // the action is the last one
     bool refreshesPreview = false;       // the Format column must show the records' new names after it
     bool addsFiles = false;
+    std::vector<std::string> dropped; // what a drop meant, however its paths were spelt
 };
 
 inline ScriptCommand MakeCommand(std::string name, std::vector<std::string> args = {})
@@ -30,7 +36,8 @@ inline ScriptCommand MakeCommand(std::string name, std::vector<std::string> args
 }
 
 // The file system's kind, then a tree of files with distinct contents at least three
-// folders deep below "t", with hard links and links to folders, and the witness folder.
+// folders deep below "t", with hard links, names that end in a dot, links to folders, to
+// files, to the witness and to nowhere, and the witness folder.
 std::vector<ScriptCommand> MakeSetUp(Rng& rng);
 
 Step MakeStep(Rng& rng, const LiveState& now);
