@@ -1,6 +1,7 @@
 #include "CaseGenerator.h"
 #include "FaultInjection.h"
 #include "Grammar.h"
+#include "Spelling.h"
 #include <cerrno>
 #include <span>
 
@@ -76,6 +77,21 @@ void PassStep(Rng& rng, const LiveState& now, const char* button, Step& step)
     step.commands.push_back(MakeCommand("click", {button}));
 }
 
+// Some paths, some of them dropped before (a folder again after a rename), some spelt
+// another way than they were listed.
+void DropStep(Rng& rng, const LiveState& now, Step& step)
+{
+    if (rng.Chance(0.2))
+        QueueFault(rng, {FsCall::Opendir, FsCall::Readdir, FsCall::Stat, FsCall::Lstat}, step);
+    const bool again = !now.droppedBefore.empty() && rng.Chance(0.3);
+    step.dropped = SomeOf(rng, again ? now.droppedBefore : now.droppable, 3);
+    std::vector<std::string> spelt;
+    for (const std::string& path : step.dropped)
+        spelt.push_back(rng.Chance(0.3) ? Respell(rng, path, now.folderLinks) : path);
+    step.commands.push_back(MakeCommand("drop", spelt));
+    step.addsFiles = step.refreshesPreview = true;
+}
+
 void RowStep(Rng& rng, const LiveState& now, const char* button, Step& step)
 {
     step.commands.push_back(MakeCommand("select", SomeRows(rng, now.rows)));
@@ -92,10 +108,7 @@ Step MakeStep(Rng& rng, const LiveState& now)
         // An empty list makes most steps idle: fill it first, most of the time.
         const int roll = now.rows == 0 && rng.Chance(0.7) ? 0 : rng.Int(0, 99);
         if (roll < 20 && !now.droppable.empty()) {
-            if (rng.Chance(0.2))
-                QueueFault(rng, {FsCall::Opendir, FsCall::Readdir, FsCall::Stat, FsCall::Lstat}, step);
-            step.commands.push_back(MakeCommand("drop", SomeOf(rng, now.droppable, 3)));
-            step.addsFiles = step.refreshesPreview = true;
+            DropStep(rng, now, step);
         } else if (roll < 25 && !now.addable.empty()) {
             step.commands.push_back(MakeCommand("add", SomeOf(rng, now.addable, 2)));
             step.addsFiles = step.refreshesPreview = true;
