@@ -1,6 +1,8 @@
 #pragma once
 #include "Rng.h"
 #include "ScriptParser.h"
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,12 +16,14 @@ constexpr const char* kWitness = "w";
 struct LiveState {
     int rows = 0;
     std::string format;
+    bool renameEnabled = false;         // a click on a disabled button does nothing
     std::vector<std::string> droppable; // folders, links and files, relative to the sandbox
     std::vector<std::string> addable;   // files the file dialog can confirm
     // Links of the tree to its folders, each with the folder it leads to: what is below
     // the folder can be spelt through the link too.
     std::vector<std::pair<std::string, std::string>> folderLinks;
     std::vector<std::string> droppedBefore; // what earlier steps dropped and can be dropped again
+    std::map<std::string, int> items;       // how many files a walk of each droppable path finds
 };
 
 // What a person does in one go, with the answers, replies and faults queued before it.
@@ -28,6 +32,9 @@ struct Step {
     bool refreshesPreview = false;       // the Format column must show the records' new names after it
     bool addsFiles = false;
     std::vector<std::string> dropped; // what a drop meant, however its paths were spelt
+    // Stop is pressed once the walk or pass has handled this many items; the step
+    // surely gets that far.
+    std::optional<int> stopAfter;
 };
 
 inline ScriptCommand MakeCommand(std::string name, std::vector<std::string> args = {})

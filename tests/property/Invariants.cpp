@@ -1,4 +1,5 @@
 #include "Invariants.h"
+#include "ModalAnswerer.h"
 #include "Sandbox.h"
 #include "core/FileRecord.h"
 #include "dialog/CExDlg.h"
@@ -93,13 +94,18 @@ std::optional<Breach> CaseChecker::AfterStep(ScenarioContext& ctx, const Step& s
 {
     m_dropped.insert(step.dropped.begin(), step.dropped.end());
     TrackNewRecords(ctx);
-    if (std::optional<Breach> breach = CheckDisk(ctx))
-        return breach;
-    if (std::optional<Breach> breach = CheckEntries(ctx))
-        return breach;
-    if (std::optional<Breach> breach = CheckRecords(ctx))
-        return breach;
-    return CheckRows(ctx, step.refreshesPreview);
+    std::optional<Breach> breach = CheckDisk(ctx);
+    if (!breach)
+        breach = CheckEntries(ctx);
+    if (!breach)
+        breach = CheckRecords(ctx);
+    if (!breach)
+        breach = CheckStop(ctx, step);
+    if (!breach)
+        breach = CheckRows(ctx, step.refreshesPreview);
+    m_rowsBefore = RowsNow(ctx);
+    m_repliesBefore = ctx.modals.GivenReplies().size();
+    return breach;
 }
 
 void CaseChecker::TrackNewRecords(ScenarioContext& ctx)

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 // A broken promise: what broke, and a script check that fails on it.
 struct Breach {
@@ -23,7 +24,9 @@ struct Breach {
 // - no two rows name one directory entry (the folder's device and inode, and the name);
 // - every record names the very file or link (not followed) it named when it was added,
 //   unless the path of its folder went through a link that a rename has moved since;
-// - the rows show their records.
+// - the rows show their records;
+// - a stopped drop leaves the list exactly as it was, and a pass stopped after n rows
+//   attempted each of the first n rows and left every row below them as it was.
 class CaseChecker {
 public:
     // Once the set-up has run; a problem when a link of the tree leads out of the sandbox,
@@ -40,16 +43,27 @@ private:
         bool known = false;       // both could be looked at
         bool throughLink = false; // its folder's path went through a link
     };
+    // What a stopped step must leave as it was.
+    struct RowState {
+        int id = 0;
+        std::string name, newName, origName;
+        std::vector<std::string> cells;
+        bool operator==(const RowState&) const = default;
+    };
+    std::vector<RowState> RowsNow(ScenarioContext& ctx) const;
     void TrackNewRecords(ScenarioContext& ctx);
     std::optional<Breach> CheckDisk(ScenarioContext& ctx) const;
     std::optional<Breach> CheckEntries(ScenarioContext& ctx) const;
     std::optional<Breach> CheckRecords(ScenarioContext& ctx) const;
     std::optional<Breach> CheckRows(ScenarioContext& ctx, bool withPreview) const;
+    std::optional<Breach> CheckStop(ScenarioContext& ctx, const Step& step) const;
 
     TreeSnapshot m_start;
     TreeSnapshot m_witness;
     std::vector<TreeLink> m_links;
     std::set<Inode> m_everListed;
-    std::map<int, Tracked> m_records; // by nID, for the records listed now
-    std::set<std::string> m_dropped;  // what the steps dropped, as they meant it
+    std::map<int, Tracked> m_records;   // by nID, for the records listed now
+    std::set<std::string> m_dropped;    // what the steps dropped, as they meant it
+    std::vector<RowState> m_rowsBefore; // as the last step left them
+    std::size_t m_repliesBefore = 0;    // failure boxes answered before this step
 };

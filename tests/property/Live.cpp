@@ -1,7 +1,9 @@
 #include "Invariants.h"
 #include "Sandbox.h"
 #include "dialog/CExDlg.h"
+#include "dialog/resource.h"
 #include "platform/ListCtrl.h"
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QString>
 #include <algorithm>
@@ -31,6 +33,20 @@ void MarkFoldersAbove(const std::string& path, std::set<std::string>& folders)
         folders.insert(path.substr(0, slash));
 }
 
+// How many files a walk of the folder finds: every entry below it that is no folder,
+// links included, none followed.
+int FilesBelow(const std::string& folder)
+{
+    int count = 0;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_directory(ec) || it->is_symlink(ec))
+            ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 // Whatever is offered lies in a folder two or more below t: even two ".." keep its
@@ -43,6 +59,7 @@ LiveState CaseChecker::Live(ScenarioContext& ctx) const
     LiveState live;
     live.rows = FileList(ctx.dlg)->itemCount();
     live.format = FormatBox(ctx.dlg)->text().toUtf8().toStdString();
+    live.renameEnabled = DialogButton(ctx.dlg, IDC_RENAME)->isEnabled();
     const std::string& root = ctx.sandbox.root();
     std::vector<std::string> folders;
     std::set<std::string> unsafe;
@@ -62,18 +79,22 @@ LiveState CaseChecker::Live(ScenarioContext& ctx) const
             folders.push_back(path);
         if (S_ISREG(st.st_mode) && slashes >= 2) {
             live.droppable.push_back(path);
+            live.items[path] = 1;
             if (Addable(path))
                 live.addable.push_back(path);
         }
     }
     for (const std::string& folder : folders) {
-        if (unsafe.count(folder) == 0)
+        if (unsafe.count(folder) == 0) {
             live.droppable.push_back(folder);
+            live.items[folder] = FilesBelow(ctx.sandbox.Absolute(folder));
+        }
     }
     for (const TreeLink& link : m_links) {
         if (!InPlace(root, link) || (link.toFolder && !IsBelow(link.target, kTree)))
             continue;
         live.droppable.push_back(link.path);
+        live.items[link.path] = link.toFolder ? FilesBelow(ctx.sandbox.Absolute(link.target)) : 1;
         if (link.toFolder)
             live.folderLinks.emplace_back(link.path, link.target);
         // The file dialog looks at what a link leads to, by its text.
