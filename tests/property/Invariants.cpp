@@ -12,33 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Relative(const ScenarioContext& ctx, const std::string& path)
-{
-    const std::string& root = ctx.sandbox.root();
-    return path.rfind(root + "/", 0) == 0 ? path.substr(root.size() + 1) : path;
-}
-
-// The folder a path of a folder reaches, following links.
-bool FolderIdentityOf(const std::string& folder, Inode& inode)
-{
-    struct stat st {};
-    if (stat(folder.empty() ? "." : folder.c_str(), &st) != 0)
-        return false;
-    inode = {st.st_dev, st.st_ino};
-    return true;
-}
-
-// The directory entry a path reaches: its folder's identity and its last component.
-std::optional<std::pair<Inode, std::string>> EntryOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-    Inode inode{};
-    if (!FolderIdentityOf(folder, inode))
-        return std::nullopt;
-    return std::make_pair(inode, path.substr(slash + 1));
-}
-
 // Whether a folder's path, below the sandbox, goes through a link on its way.
 bool PassesThroughLink(const ScenarioContext& ctx, const std::string& folder)
 {
@@ -78,6 +51,12 @@ std::string ContentsCheck(const TreeSnapshot& tree, const TreeSnapshot& witness)
 
 } // namespace
 
+std::string Relative(const ScenarioContext& ctx, const std::string& path)
+{
+    const std::string& root = ctx.sandbox.root();
+    return path.rfind(root + "/", 0) == 0 ? path.substr(root.size() + 1) : path;
+}
+
 Problem CaseChecker::Begin(ScenarioContext& ctx)
 {
     m_start = TakeSnapshot(ctx.sandbox.Absolute(kTree));
@@ -99,6 +78,8 @@ std::optional<Breach> CaseChecker::AfterStep(ScenarioContext& ctx, const Step& s
         breach = CheckEntries(ctx);
     if (!breach)
         breach = CheckRecords(ctx);
+    if (!breach)
+        breach = CheckAdded(ctx, step);
     if (!breach)
         breach = CheckStop(ctx, step);
     if (!breach)
@@ -165,14 +146,14 @@ std::optional<Breach> CaseChecker::CheckEntries(ScenarioContext& ctx) const
 {
     const FileTable& files = ctx.dlg.Files();
     const ListCtrl& list = *FileList(ctx.dlg);
-    std::map<std::pair<Inode, std::string>, int> rows;
+    std::map<Entry, int> rows;
     for (int row = 0; row < list.itemCount(); ++row) {
         const int k = ctx.dlg.FindFileIndex(row);
         if (k < 0)
             continue;
         const FILESTRUCT& rec = files[static_cast<std::size_t>(k)];
         const std::string path = FullPath(rec, rec.strName);
-        const std::optional<std::pair<Inode, std::string>> entry = EntryOf(path);
+        const std::optional<Entry> entry = EntryOf(path);
         if (!entry)
             continue;
         const auto [first, inserted] = rows.emplace(*entry, row);

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// A path below the sandbox as a script writes it.
+std::string Relative(const ScenarioContext& ctx, const std::string& path);
+
 // A broken promise: what broke, and a script check that fails on it.
 struct Breach {
     std::string what;
@@ -24,6 +27,8 @@ struct Breach {
 // - no two rows name one directory entry (the folder's device and inode, and the name);
 // - every record names the very file or link (not followed) it named when it was added,
 //   unless the path of its folder went through a link that a rename has moved since;
+// - a drop or Add lists exactly the entries it reached that were not listed yet (a
+//   fault may leave some out), each by its own name on disk;
 // - the rows show their records;
 // - a stopped drop leaves the list exactly as it was, and a pass stopped after n rows
 //   attempted each of the first n rows and left every row below them as it was.
@@ -57,6 +62,7 @@ private:
     std::optional<Breach> CheckRecords(ScenarioContext& ctx) const;
     std::optional<Breach> CheckRows(ScenarioContext& ctx, bool withPreview) const;
     std::optional<Breach> CheckStop(ScenarioContext& ctx, const Step& step) const;
+    std::optional<Breach> CheckAdded(ScenarioContext& ctx, const Step& step) const;
 
     TreeSnapshot m_start;
     TreeSnapshot m_witness;
