@@ -1,6 +1,8 @@
 #include "CaseGenerator.h"
 #include "FaultInjection.h"
 #include "Grammar.h"
+#include "Spelling.h"
+#include <algorithm>
 #include <cerrno>
 #include <span>
 
@@ -62,11 +64,25 @@ std::vector<std::string> SomeRows(Rng& rng, int rows)
     return chosen;
 }
 
+// A stop after some rows, before the last: each row before it opens at most one failure
+// box, and "no" to each keeps the pass going until the stop.
+void QueueStop(Rng& rng, int rows, Step& step)
+{
+    step.stopAfter = rng.Int(1, rows - 1);
+    step.commands.push_back(MakeCommand("stop-after", {std::to_string(*step.stopAfter)}));
+    for (int i = *step.stopAfter; i > 0; --i)
+        step.commands.push_back(MakeCommand("reply", {"no"}));
+}
+
 void PassStep(Rng& rng, const LiveState& now, const char* button, Step& step)
 {
     if (std::string(button) == "rename")
         QueueAnswers(rng, kDotBudget - DotsIn(now.format), step);
-    QueueReplies(rng, step);
+    const bool runs = std::string(button) == "restore" || now.renameEnabled;
+    if (runs && now.rows >= 2 && rng.Chance(0.15))
+        QueueStop(rng, now.rows, step);
+    else
+        QueueReplies(rng, step);
     if (rng.Chance(0.6)) {
         static const std::vector<FsCall> kRenameCalls = {FsCall::Renameat2, FsCall::Rename, FsCall::Link,
                                                          FsCall::Unlink,    FsCall::Lstat,  FsCall::Opendir,
@@ -74,6 +90,31 @@ void PassStep(Rng& rng, const LiveState& now, const char* button, Step& step)
         QueueFault(rng, rng.Chance(0.2) ? std::vector<FsCall>{} : kRenameCalls, step);
     }
     step.commands.push_back(MakeCommand("click", {button}));
+}
+
+// Some paths, some of them dropped before (a folder again after a rename), some spelt
+// another way than they were listed.
+void DropStep(Rng& rng, const LiveState& now, Step& step)
+{
+    const int roll = rng.Int(0, 99);
+    if (roll < 20)
+        QueueFault(rng, {FsCall::Opendir, FsCall::Readdir, FsCall::Stat, FsCall::Lstat}, step);
+    const bool again = !now.droppedBefore.empty() && rng.Chance(0.3);
+    step.dropped = SomeOf(rng, again ? now.droppedBefore : now.droppable, 3);
+    // Without a fault, the walk of the first path finds all its files, so a stop before
+    // the last of them surely comes; entering a folder is a step too, so a stop after
+    // none comes even in an empty one.
+    if (roll >= 85) {
+        const auto found = now.items.find(step.dropped.front());
+        step.stopAfter = rng.Int(0, found == now.items.end() ? 0 : std::max(found->second - 1, 0));
+        step.commands.push_back(MakeCommand("stop-after", {std::to_string(*step.stopAfter)}));
+    }
+    std::vector<std::string> spelt;
+    for (const std::string& path : step.dropped)
+        spelt.push_back(rng.Chance(0.3) ? Respell(rng, path, now.folderLinks) : path);
+    step.commands.push_back(MakeCommand("drop", spelt));
+    // A stopped drop leaves even the Format column as it was.
+    step.addsFiles = step.refreshesPreview = !step.stopAfter;
 }
 
 void RowStep(Rng& rng, const LiveState& now, const char* button, Step& step)
@@ -92,10 +133,7 @@ Step MakeStep(Rng& rng, const LiveState& now)
         // An empty list makes most steps idle: fill it first, most of the time.
         const int roll = now.rows == 0 && rng.Chance(0.7) ? 0 : rng.Int(0, 99);
         if (roll < 20 && !now.droppable.empty()) {
-            if (rng.Chance(0.2))
-                QueueFault(rng, {FsCall::Opendir, FsCall::Readdir, FsCall::Stat, FsCall::Lstat}, step);
-            step.commands.push_back(MakeCommand("drop", SomeOf(rng, now.droppable, 3)));
-            step.addsFiles = step.refreshesPreview = true;
+            DropStep(rng, now, step);
         } else if (roll < 25 && !now.addable.empty()) {
             step.commands.push_back(MakeCommand("add", SomeOf(rng, now.addable, 2)));
             step.addsFiles = step.refreshesPreview = true;

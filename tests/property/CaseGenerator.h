@@ -1,7 +1,10 @@
 #pragma once
 #include "Rng.h"
 #include "ScriptParser.h"
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The property sandbox is "t" below the runner's sandbox; "w" beside it is the witness
@@ -13,8 +16,14 @@ constexpr const char* kWitness = "w";
 struct LiveState {
     int rows = 0;
     std::string format;
-    std::vector<std::string> droppable; // folders, links to folders and files, relative to the sandbox
+    bool renameEnabled = false;         // a click on a disabled button does nothing
+    std::vector<std::string> droppable; // folders, links and files, relative to the sandbox
     std::vector<std::string> addable;   // files the file dialog can confirm
+    // Links of the tree to its folders, each with the folder it leads to: what is below
+    // the folder can be spelt through the link too.
+    std::vector<std::pair<std::string, std::string>> folderLinks;
+    std::vector<std::string> droppedBefore; // what earlier steps dropped and can be dropped again
+    std::map<std::string, int> items;       // how many files a walk of each droppable path finds
 };
 
 // What a person does in one go, with the answers, replies and faults queued before it.
@@ -22,6 +31,10 @@ struct Step {
     std::vector<ScriptCommand> commands; // the action is the last one
     bool refreshesPreview = false;       // the Format column must show the records' new names after it
     bool addsFiles = false;
+    std::vector<std::string> dropped; // what a drop meant, however its paths were spelt
+    // Stop is pressed once the walk or pass has handled this many items; the step
+    // surely gets that far.
+    std::optional<int> stopAfter;
 };
 
 inline ScriptCommand MakeCommand(std::string name, std::vector<std::string> args = {})
@@ -30,7 +43,8 @@ inline ScriptCommand MakeCommand(std::string name, std::vector<std::string> args
 }
 
 // The file system's kind, then a tree of files with distinct contents at least three
-// folders deep below "t", with hard links and links to folders, and the witness folder.
+// folders deep below "t", with hard links, names that end in a dot, links to folders, to
+// files, to the witness and to nowhere, and the witness folder.
 std::vector<ScriptCommand> MakeSetUp(Rng& rng);
 
 Step MakeStep(Rng& rng, const LiveState& now);

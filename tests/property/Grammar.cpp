@@ -5,13 +5,15 @@
 namespace {
 
 // Pieces of names: blanks, dots, no extension, leading dots, letters that differ only in
-// case, UTF-8, bytes that are not UTF-8, and text that looks like a token.
+// case, UTF-8, bytes that are not UTF-8, text that looks like a token, and backslashes,
+// which are no separators here.
 const std::vector<std::string> kBases = {
-    "a",           "A",        "photo",   "Photo", "PHOTO", "x y", " lead",     "trail ",  "",  "caf\xc3\xa9",
-    "Caf\xc3\x89", "\xff\xfe", "bad\x80", "a.b",   "..",    "%s",  "%counter1", "IMG_001", "-", "\xe2\x82\xac"};
+    "a",  "A",           "photo",       "Photo",    "PHOTO",        "x y",  " lead", "trail ",
+    "",   "caf\xc3\xa9", "Caf\xc3\x89", "\xff\xfe", "bad\x80",      "a.b",  "..",    "...",
+    "%s", "%counter1",   "IMG_001",     "-",        "\xe2\x82\xac", "a\\b", "\\",    "README"};
 const std::vector<std::string> kExts = {"", "txt", "TXT", "jpg", "gz", "tar.gz", "\xff"};
-const std::vector<std::string> kFolderNames = {"d",    "D",           "sub",  "Sub", "x y",
-                                               ".hid", "caf\xc3\xa9", "\xfe", "a.b", "n"};
+const std::vector<std::string> kFolderNames = {"d",           "D",    "sub", "Sub", "x y", ".hid",
+                                               "caf\xc3\xa9", "\xfe", "a.b", "n",   "b\\s"};
 
 // Counter specs at the edges: none, no start, no width, zero width, the largest start
 // (which wraps past the top), widths past what a name can hold, a second dot.
@@ -19,7 +21,7 @@ const std::vector<std::string> kCounterSpecs = {
     "", "1", "0.0", ".", "5.", ".3", "007", "1.2.3", "1.600", "9223372036854775807", "9223372036854775806.2"};
 const std::vector<std::string> kAnswerTexts = {"",     "x",        "%s",  "a%s", "/", "..", "../",
                                                "sub/", "\xc3\xa9", "A B", "%",   ".", "d"};
-const std::string kLetters = "abABxs c.-%1";
+const std::string kLetters = "abABxs c.-%1\\";
 
 std::string Literal(Rng& rng)
 {
@@ -85,7 +87,7 @@ std::string FileName(Rng& rng)
         if (!ext.empty())
             name += "." + ext;
         else if (rng.Chance(0.2))
-            name += "."; // a trailing dot: another file than the name without it
+            name += "."; // a trailing dot: another file than the name without it ("...." too)
         if (!name.empty() && name != "." && name != "..")
             return name;
     }

@@ -4,8 +4,8 @@
 
 // The texts a case is made of: names of files and folders, formats and answers.
 
-// A file name with blanks, dots, no extension, leading or trailing dots, letters that
-// differ only in case, UTF-8, or bytes that are not UTF-8.
+// A file name with blanks, dots, no extension, leading or trailing dots, only dots,
+// backslashes, letters that differ only in case, UTF-8, or bytes that are not UTF-8.
 std::string FileName(Rng& rng);
 std::string FolderName(Rng& rng);
 // A format from the grammar with at most dotsLeft dots.

@@ -1,11 +1,10 @@
 #include "Invariants.h"
+#include "ModalAnswerer.h"
 #include "PreviewOracle.h"
 #include "Sandbox.h"
 #include "core/FileRecord.h"
 #include "dialog/CExDlg.h"
 #include "platform/ListCtrl.h"
-#include <QLineEdit>
-#include <QString>
 #include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
@@ -14,22 +13,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Relative(const ScenarioContext& ctx, const std::string& path)
+// Whether a folder's path, below the sandbox, goes through a link on its way.
+bool PassesThroughLink(const ScenarioContext& ctx, const std::string& folder)
 {
-    const std::string& root = ctx.sandbox.root();
-    return path.rfind(root + "/", 0) == 0 ? path.substr(root.size() + 1) : path;
-}
-
-// The directory entry a path reaches: its folder's identity and its last component.
-std::pair<Inode, std::string> EntryOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-    struct stat st {};
-    Inode inode{};
-    if (stat(folder.c_str(), &st) == 0)
-        inode = {st.st_dev, st.st_ino};
-    return {inode, path.substr(slash + 1)};
+    std::string prefix = ctx.sandbox.root();
+    std::size_t start = folder.rfind(prefix + "/", 0) == 0 ? prefix.size() + 1 : 0;
+    if (start == 0)
+        prefix = ".";
+    while (start < folder.size()) {
+        const std::size_t slash = std::min(folder.find('/', start), folder.size());
+        const std::string part = folder.substr(start, slash - start);
+        start = slash + 1;
+        if (part.empty() || part == ".")
+            continue;
+        prefix += "/" + part;
+        struct stat st {};
+        if (lstat(prefix.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            return true;
+    }
+    return false;
 }
 
 std::string ContentsCheck(const TreeSnapshot& tree, const TreeSnapshot& witness)
@@ -48,58 +50,46 @@ std::string ContentsCheck(const TreeSnapshot& tree, const TreeSnapshot& witness)
     return line;
 }
 
-bool IsUtf8(const std::string& bytes)
-{
-    const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return text.toUtf8().toStdString() == bytes;
-}
-
 } // namespace
+
+std::string Relative(const ScenarioContext& ctx, const std::string& path)
+{
+    const std::string& root = ctx.sandbox.root();
+    return path.rfind(root + "/", 0) == 0 ? path.substr(root.size() + 1) : path;
+}
 
 Problem CaseChecker::Begin(ScenarioContext& ctx)
 {
-    const std::string tree = ctx.sandbox.Absolute(kTree);
-    m_start = TakeSnapshot(tree);
+    m_start = TakeSnapshot(ctx.sandbox.Absolute(kTree));
     m_witness = TakeSnapshot(ctx.sandbox.Absolute(kWitness));
-    const std::string inside = fs::canonical(tree).string() + "/";
-    for (const auto& [inode, file] : m_start) {
-        std::error_code ec;
-        const std::string target = fs::canonical(tree + "/" + *file.paths.begin(), ec).string() + "/";
-        if (file.isLink && (ec || target.rfind(inside, 0) != 0))
-            return "a link of the tree that leads out of it: " + QuoteArgument(*file.paths.begin());
+    m_links = LinksOf(ctx.sandbox.root(), kTree, m_start);
+    for (const TreeLink& link : m_links) {
+        if (!link.target.empty() && !IsBelow(link.target, kTree) && !IsBelow(link.target, kWitness))
+            return "a link of the tree that leads out of the sandbox: " + QuoteArgument(link.path);
     }
     return std::nullopt;
 }
 
 std::optional<Breach> CaseChecker::AfterStep(ScenarioContext& ctx, const Step& step)
 {
+    m_dropped.insert(step.dropped.begin(), step.dropped.end());
     TrackNewRecords(ctx);
-    if (std::optional<Breach> breach = CheckDisk(ctx))
-        return breach;
-    // A link is listed as a file where the walk could not look through it, and a rename
-    // may move it: from then on the paths of records that go through it lead nowhere, or
-    // (when it is restored) to files that other records name too. Which record names
-    // which file is then no longer a promise, only that nothing is lost.
-    m_linkMoved = m_linkMoved || AnyLinkMoved(ctx);
-    if (std::optional<Breach> breach = m_linkMoved ? std::nullopt : CheckRecords(ctx))
-        return breach;
-    if (std::optional<Breach> breach = CheckRows(ctx))
-        return breach;
-    return step.refreshesPreview ? CheckPreviewAgainstFullComputation(ctx) : std::nullopt;
-}
-
-bool CaseChecker::AnyLinkMoved(ScenarioContext& ctx) const
-{
-    for (const auto& [inode, file] : m_start) {
-        if (!file.isLink)
-            continue;
-        for (const std::string& path : file.paths) {
-            struct stat st {};
-            if (lstat(ctx.sandbox.Absolute(std::string(kTree) + "/" + path).c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-                return true;
-        }
-    }
-    return false;
+    std::optional<Breach> breach = CheckDisk(ctx);
+    if (!breach)
+        breach = CheckEntries(ctx);
+    if (!breach)
+        breach = CheckRecords(ctx);
+    if (!breach)
+        breach = CheckAdded(ctx, step);
+    if (!breach)
+        breach = CheckStop(ctx, step);
+    if (!breach)
+        breach = CheckRows(ctx);
+    if (!breach && step.refreshesPreview)
+        breach = CheckPreviewAgainstFullComputation(ctx);
+    m_rowsBefore = RowsNow(ctx);
+    m_repliesBefore = ctx.modals.GivenReplies().size();
+    return breach;
 }
 
 void CaseChecker::TrackNewRecords(ScenarioContext& ctx)
@@ -107,24 +97,22 @@ void CaseChecker::TrackNewRecords(ScenarioContext& ctx)
     const FileTable& files = ctx.dlg.Files();
     const ListCtrl& list = *FileList(ctx.dlg);
     std::map<int, Tracked> now;
-    std::map<std::pair<Inode, std::string>, int> entries; // entry -> id of the record that reaches it
     for (int row = 0; row < list.itemCount(); ++row) {
         const int k = ctx.dlg.FindFileIndex(row);
         if (k < 0)
             continue;
         const FILESTRUCT& rec = files[static_cast<std::size_t>(k)];
-        const std::string path = FullPath(rec, rec.strName);
-        auto known = m_records.find(rec.nID);
-        Tracked tracked = known != m_records.end() ? known->second : Tracked{{}, true};
-        if (known == m_records.end() && IdentityOf(path, tracked.inode)) {
-            tracked.aliased = false;
-            m_everListed.insert(tracked.inode);
+        const auto known = m_records.find(rec.nID);
+        if (known != m_records.end()) {
+            now[rec.nID] = known->second;
+            continue;
         }
-        const auto [entry, inserted] = entries.emplace(EntryOf(path), rec.nID);
-        if (!inserted) {
-            tracked.aliased = true;
-            now[entry->second].aliased = true;
-        }
+        Tracked tracked;
+        const bool file = IdentityOf(FullPath(rec, rec.strName), tracked.file);
+        if (file)
+            m_everListed.insert(tracked.file);
+        tracked.known = file && FolderIdentityOf(rec.strDir.path(), tracked.folder);
+        tracked.throughLink = PassesThroughLink(ctx, rec.strDir.path());
         now[rec.nID] = tracked;
     }
     m_records = std::move(now);
@@ -156,6 +144,30 @@ std::optional<Breach> CaseChecker::CheckDisk(ScenarioContext& ctx) const
     return std::nullopt;
 }
 
+// Two rows that name one directory entry rename one file from under each other.
+std::optional<Breach> CaseChecker::CheckEntries(ScenarioContext& ctx) const
+{
+    const FileTable& files = ctx.dlg.Files();
+    const ListCtrl& list = *FileList(ctx.dlg);
+    std::map<Entry, int> rows;
+    for (int row = 0; row < list.itemCount(); ++row) {
+        const int k = ctx.dlg.FindFileIndex(row);
+        if (k < 0)
+            continue;
+        const FILESTRUCT& rec = files[static_cast<std::size_t>(k)];
+        const std::string path = FullPath(rec, rec.strName);
+        const std::optional<Entry> entry = EntryOf(path);
+        if (!entry)
+            continue;
+        const auto [first, inserted] = rows.emplace(*entry, row);
+        if (!inserted)
+            return Breach{"entry: rows " + std::to_string(first->second) + " and " + std::to_string(row)
+                              + " name one directory entry, " + QuoteArgument(Relative(ctx, path)),
+                          "expect-count " + std::to_string(list.itemCount() - 1)};
+    }
+    return std::nullopt;
+}
+
 std::optional<Breach> CaseChecker::CheckRecords(ScenarioContext& ctx) const
 {
     const FileTable& files = ctx.dlg.Files();
@@ -166,13 +178,19 @@ std::optional<Breach> CaseChecker::CheckRecords(ScenarioContext& ctx) const
             continue;
         const FILESTRUCT& rec = files[static_cast<std::size_t>(k)];
         const auto tracked = m_records.find(rec.nID);
-        if (tracked == m_records.end() || tracked->second.aliased)
+        if (tracked == m_records.end() || !tracked->second.known)
+            continue;
+        // Where a link on the way to its folder was renamed, the record's path leads
+        // nowhere or elsewhere; a folder itself never moves.
+        Inode folder{};
+        if (tracked->second.throughLink
+            && !(FolderIdentityOf(rec.strDir.path(), folder) && folder == tracked->second.folder))
             continue;
         const std::string path = FullPath(rec, rec.strName);
         Inode inode{};
-        if (IdentityOf(path, inode) && inode == tracked->second.inode)
+        if (IdentityOf(path, inode) && inode == tracked->second.file)
             continue;
-        const auto start = m_start.find(tracked->second.inode);
+        const auto start = m_start.find(tracked->second.file);
         const std::string data = start != m_start.end() ? start->second.data : "";
         return Breach{"record: row " + std::to_string(row) + " names " + QuoteArgument(Relative(ctx, path))
                           + ", which is not its file",
@@ -204,52 +222,4 @@ std::optional<Breach> CaseChecker::CheckRows(ScenarioContext& ctx) const
                           "expect-row " + std::to_string(row) + " " + QuotedList(expected)};
     }
     return std::nullopt;
-}
-
-LiveState CaseChecker::Live(ScenarioContext& ctx) const
-{
-    LiveState live;
-    live.rows = FileList(ctx.dlg)->itemCount();
-    live.format = FormatBox(ctx.dlg)->text().toUtf8().toStdString();
-    std::set<std::string> startLinks;
-    for (const auto& [inode, file] : m_start) {
-        if (file.isLink)
-            startLinks.insert(file.paths.begin(), file.paths.end());
-    }
-    const std::string root = ctx.sandbox.Absolute(kTree);
-    bool linkMoved = false;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        const std::string rel = it->path().lexically_relative(root).string();
-        const std::string path = std::string(kTree) + "/" + rel;
-        struct stat st {};
-        if (lstat(it->path().c_str(), &st) != 0)
-            continue;
-        // Whatever is listed lies in a folder two or more below t: even two ".." keep
-        // its renames below t.
-        const auto slashes = std::count(rel.begin(), rel.end(), '/');
-        if (slashes < (S_ISDIR(st.st_mode) ? 1 : 2))
-            continue;
-        if (S_ISLNK(st.st_mode)) {
-            if (startLinks.count(rel) != 0)
-                live.droppable.push_back(path);
-            else
-                linkMoved = true;
-        }
-        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
-            continue;
-        live.droppable.push_back(path);
-        if (S_ISREG(st.st_mode) && IsUtf8(path) && path.find('"') == std::string::npos)
-            live.addable.push_back(path);
-    }
-    // A link that a rename moved may lead anywhere from its new place: from then on no
-    // walk may meet it, so only files are dropped.
-    if (linkMoved) {
-        std::erase_if(live.droppable, [&](const std::string& path) {
-            struct stat st {};
-            return lstat(ctx.sandbox.Absolute(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode);
-        });
-    }
-    return live;
 }

@@ -1,10 +1,15 @@
 #pragma once
 #include "CaseGenerator.h"
 #include "ScenarioContext.h"
+#include "TreeLinks.h"
 #include "TreeSnapshot.h"
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
+
+// A path below the sandbox as a script writes it.
+std::string Relative(const ScenarioContext& ctx, const std::string& path);
 
 // A broken promise: what broke, and a script check that fails on it.
 struct Breach {
@@ -13,18 +18,24 @@ struct Breach {
 };
 
 // The promise "nothing is ever lost", checked after every step of a case:
-// - below "t" every file keeps what it holds and as many names as it had (hard links are
-//   counted by inode: a file with two names must still have two, and no more);
-// - the witness beside "t" is as it was, and nothing else appears beside it;
+// - below "t" every file and link keeps what it holds (a link: where it points) and as
+//   many names as it had (hard links are counted by inode: a file with two names must
+//   still have two, and no more);
+// - the witness beside "t" is as it was, though links in "t" lead into it, and nothing
+//   else appears beside it;
 // - a file that no record ever named keeps every name it had;
-// - every record names the very file it named when it was added, unless another record
-//   names the same directory entry (then the two can move it from under each other), or
-//   a link of the tree was renamed;
-// - the rows show their records.
+// - no two rows name one directory entry (the folder's device and inode, and the name);
+// - every record names the very file or link (not followed) it named when it was added,
+//   unless the path of its folder went through a link that a rename has moved since;
+// - a drop or Add lists exactly the entries it reached that were not listed yet (a
+//   fault may leave some out), each by its own name on disk;
+// - the rows show their records;
+// - a stopped drop leaves the list exactly as it was, and a pass stopped after n rows
+//   attempted each of the first n rows and left every row below them as it was.
 class CaseChecker {
 public:
-    // Once the set-up has run; a problem when a link of the tree leads out of it, which
-    // would let the walk list files that the case must never touch.
+    // Once the set-up has run; a problem when a link of the tree leads out of the sandbox,
+    // which a drop of it would follow to files that the case must never touch.
     Problem Begin(ScenarioContext& ctx);
     std::optional<Breach> AfterStep(ScenarioContext& ctx, const Step& step);
     // What the screen and the disk offer the next step.
@@ -32,18 +43,33 @@ public:
 
 private:
     struct Tracked {
-        Inode inode;
-        bool aliased = false;
+        Inode file;               // lstat of its path when it was added
+        Inode folder;             // its folder, as its path reached it then
+        bool known = false;       // both could be looked at
+        bool throughLink = false; // its folder's path went through a link
     };
+    // What a stopped step must leave as it was.
+    struct RowState {
+        int id = 0;
+        std::string name, newName, origName;
+        std::vector<std::string> cells;
+        bool operator==(const RowState&) const = default;
+    };
+    std::vector<RowState> RowsNow(ScenarioContext& ctx) const;
     void TrackNewRecords(ScenarioContext& ctx);
-    bool AnyLinkMoved(ScenarioContext& ctx) const;
     std::optional<Breach> CheckDisk(ScenarioContext& ctx) const;
+    std::optional<Breach> CheckEntries(ScenarioContext& ctx) const;
     std::optional<Breach> CheckRecords(ScenarioContext& ctx) const;
     std::optional<Breach> CheckRows(ScenarioContext& ctx) const;
+    std::optional<Breach> CheckStop(ScenarioContext& ctx, const Step& step) const;
+    std::optional<Breach> CheckAdded(ScenarioContext& ctx, const Step& step) const;
 
     TreeSnapshot m_start;
     TreeSnapshot m_witness;
+    std::vector<TreeLink> m_links;
     std::set<Inode> m_everListed;
-    std::map<int, Tracked> m_records; // by nID, for the records listed now
-    bool m_linkMoved = false;
+    std::map<int, Tracked> m_records;   // by nID, for the records listed now
+    std::set<std::string> m_dropped;    // what the steps dropped, as they meant it
+    std::vector<RowState> m_rowsBefore; // as the last step left them
+    std::size_t m_repliesBefore = 0;    // failure boxes answered before this step
 };

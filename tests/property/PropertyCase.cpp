@@ -25,7 +25,8 @@ std::string LineOf(const ScriptCommand& command)
 
 bool IsQueued(const ScriptCommand& command)
 {
-    static const std::vector<std::string> kQueued = {"answer", "answer-cancel", "reply", "fail-call", "fail-rename"};
+    static const std::vector<std::string> kQueued = {"answer",    "answer-cancel", "reply",
+                                                     "fail-call", "fail-rename",   "stop-after"};
     return std::find(kQueued.begin(), kQueued.end(), command.name) != kQueued.end();
 }
 
@@ -133,6 +134,9 @@ private:
             if (!IsQueued(command) || (command.name.rfind("fail-", 0) == 0 && fired))
                 lines.push_back(LineOf(command));
         }
+        // A stop that no progress window took would fail the script.
+        if (step.stopAfter && ctx.modals.UnusedStops() == 0)
+            lines.push_back("stop-after " + std::to_string(*step.stopAfter));
         ctx.faults.ClearPending();
         const auto& answers = ctx.modals.GivenAnswers();
         for (; m_answersSeen < answers.size(); ++m_answersSeen) {

@@ -56,6 +56,14 @@ std::string RelativeTarget(const std::string& from, const std::string& to)
 struct Tree {
     std::vector<std::string> folders; // "t/...", depth = number of folders below t
     std::map<std::string, std::set<std::string>> used;
+    std::vector<std::string> files;
+    int contents = 0; // every file holds a text of its own: "c" and a number
+
+    void Write(const std::string& path, std::vector<ScriptCommand>& out)
+    {
+        files.push_back(path);
+        out.push_back(MakeCommand("write", {path, "c" + std::to_string(contents++)}));
+    }
 };
 
 void MakeFolders(Rng& rng, Tree& tree, std::vector<ScriptCommand>& out)
@@ -84,6 +92,63 @@ std::vector<std::string> FoldersAtLeast(const Tree& tree, std::size_t depth)
     }
     return deep;
 }
+
+// Names that only a trailing dot tells apart ("x." beside "x", "README." beside
+// "README"), and names of dots only: each is a file of its own, listed and renamed as
+// itself.
+void MakeDotted(Rng& rng, const std::vector<std::string>& deep, Tree& tree, std::vector<ScriptCommand>& out)
+{
+    static const std::vector<std::string> kBare = {"x", "README", "data", "a\\b", "IMG_7"};
+    for (int i = rng.Int(0, 2); i > 0; --i) {
+        const std::string& folder = rng.Pick(deep);
+        const std::string& bare = rng.Pick(kBare);
+        std::set<std::string>& used = tree.used[folder];
+        if (used.count(bare) != 0 || used.count(bare + ".") != 0)
+            continue;
+        used.insert({bare, bare + "."});
+        tree.Write(folder + "/" + bare, out);
+        tree.Write(folder + "/" + bare + ".", out);
+    }
+    static const std::vector<std::string> kDots = {"...", "....", "....."};
+    if (rng.Chance(0.4)) {
+        const std::string& folder = rng.Pick(deep);
+        const std::string& dots = rng.Pick(kDots);
+        if (tree.used[folder].insert(dots).second)
+            tree.Write(folder + "/" + dots, out);
+    }
+}
+
+// Links that a walk lists as files of their own and never follows: to folders of the
+// tree two or more deep (so a path through one is as deep as a real one), to files of
+// the tree, to the witness (a walk that followed one would list files no case may
+// touch), and to nowhere.
+void MakeLinks(Rng& rng, Tree& tree, std::vector<ScriptCommand>& out)
+{
+    const std::vector<std::string> targets = FoldersAtLeast(tree, 2);
+    const std::vector<std::string> witness = {std::string(kWitness) + "/keep.txt", std::string(kWitness) + "/deep"};
+    for (int i = rng.Int(0, 4); i > 0; --i) {
+        const std::string& folder = rng.Pick(targets);
+        const std::string link = folder + "/" + FreshName(rng, tree.used[folder], false);
+        std::string target;
+        switch (rng.Int(0, 5)) {
+        case 0:
+        case 1:
+        case 2:
+            target = RelativeTarget(folder, rng.Pick(targets));
+            break;
+        case 3:
+            target = RelativeTarget(folder, rng.Pick(tree.files));
+            break;
+        case 4:
+            target = RelativeTarget(folder, rng.Pick(witness));
+            break;
+        default:
+            target = "nowhere";
+            break;
+        }
+        out.push_back(MakeCommand("symlink", {target, link}));
+    }
+}
 } // namespace
 
 std::vector<ScriptCommand> MakeSetUp(Rng& rng)
@@ -93,33 +158,28 @@ std::vector<ScriptCommand> MakeSetUp(Rng& rng)
     Tree tree;
     MakeFolders(rng, tree, out);
     const std::vector<std::string> deep = FoldersAtLeast(tree, 3);
-    std::vector<std::string> files;
-    const int count = rng.Int(3, 9);
-    for (int i = 0; i < count; ++i) {
+    for (int i = rng.Int(3, 9); i > 0; --i) {
         const std::string& folder = rng.Pick(deep);
-        files.push_back(folder + "/" + FreshName(rng, tree.used[folder], false));
-        out.push_back(MakeCommand("write", {files.back(), "c" + std::to_string(i)}));
+        tree.Write(folder + "/" + FreshName(rng, tree.used[folder], false), out);
     }
-    // A file named as a folder beside it plus a dot: its record's path is the folder's.
+    MakeDotted(rng, deep, tree, out);
+    // A file named as a folder beside it plus a dot: a rename must act on the file, never
+    // on the folder that has its name without the dot.
     const std::vector<std::string> deeper = FoldersAtLeast(tree, 4);
     if (!deeper.empty() && rng.Chance(0.5)) {
         const std::string& folder = rng.Pick(deeper);
-        files.push_back(folder + ".");
-        out.push_back(MakeCommand("write", {files.back(), "c" + std::to_string(count)}));
+        const std::size_t slash = folder.rfind('/');
+        if (tree.used[folder.substr(0, slash)].insert(folder.substr(slash + 1) + ".").second)
+            tree.Write(folder + ".", out);
     }
     for (int i = rng.Int(0, 2); i > 0; --i) {
         const std::string& folder = rng.Pick(deep);
         out.push_back(
-            MakeCommand("hardlink", {rng.Pick(files), folder + "/" + FreshName(rng, tree.used[folder], false)}));
+            MakeCommand("hardlink", {rng.Pick(tree.files), folder + "/" + FreshName(rng, tree.used[folder], false)}));
     }
-    // Links to folders two or more deep, so a path through a link is as deep as a real one.
-    const std::vector<std::string> targets = FoldersAtLeast(tree, 2);
-    for (int i = rng.Int(0, 2); i > 0; --i) {
-        const std::string& folder = rng.Pick(targets);
-        const std::string link = folder + "/L" + std::to_string(i);
-        out.push_back(MakeCommand("symlink", {RelativeTarget(folder, rng.Pick(targets)), link}));
-    }
+    // The witness first, so that links to it lead somewhere.
     out.push_back(MakeCommand("write", {std::string(kWitness) + "/keep.txt", "w0"}));
     out.push_back(MakeCommand("write", {std::string(kWitness) + "/deep/er/c0", "w1"}));
+    MakeLinks(rng, tree, out);
     return out;
 }

@@ -54,3 +54,24 @@ std::multiset<std::pair<std::string, std::size_t>> Holdings(const TreeSnapshot& 
         holdings.insert({(file.isLink ? "link to " : "") + file.data, file.paths.size()});
     return holdings;
 }
+
+// The folder a path of a folder reaches, following links.
+bool FolderIdentityOf(const std::string& folder, Inode& inode)
+{
+    struct stat st {};
+    if (stat(folder.empty() ? "." : folder.c_str(), &st) != 0)
+        return false;
+    inode = {st.st_dev, st.st_ino};
+    return true;
+}
+
+// The directory entry a path reaches: its folder's identity and its last component.
+std::optional<Entry> EntryOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    Inode inode{};
+    if (!FolderIdentityOf(folder, inode))
+        return std::nullopt;
+    return std::make_pair(inode, path.substr(slash + 1));
+}

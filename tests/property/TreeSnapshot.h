@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/types.h>
@@ -28,3 +29,11 @@ std::multiset<std::pair<std::string, std::size_t>> Holdings(const TreeSnapshot& 
 
 // The lstat identity of path, if it exists.
 bool IdentityOf(const std::string& path, Inode& inode);
+
+// The stat identity of a folder's path (links followed; "" is the current folder).
+bool FolderIdentityOf(const std::string& folder, Inode& inode);
+
+// A directory entry: the identity of the folder that holds it, and its name there.
+using Entry = std::pair<Inode, std::string>;
+// The entry a path reaches: its folder's identity and its last component.
+std::optional<Entry> EntryOf(const std::string& path);
