@@ -83,8 +83,12 @@ std::optional<bool> DirectoryListsName(const std::string& dir, const std::string
 bool StatDirectory(const std::string& path, FolderIdentity& id)
 {
     struct stat st {};
-    if (g_calls.stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (g_calls.stat(path.c_str(), &st) != 0)
         return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
     id = {st.st_dev, st.st_ino};
     return true;
 }

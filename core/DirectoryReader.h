@@ -28,7 +28,8 @@ struct FolderIdentity {
     bool operator==(const FolderIdentity&) const = default;
 };
 
-// True when path (following links) is a directory; fills its identity.
+// True when path (following links) is a directory; fills its identity. Otherwise errno
+// says why: ENOTDIR for something that is not a directory.
 bool StatDirectory(const std::string& path, FolderIdentity& id);
 
 // True when path itself (not following a link) is a directory.

@@ -31,8 +31,6 @@ bool FileTable::containsEntry(const FILESTRUCT& rec, std::uint64_t hash) const
 
 bool FileTable::appendUnlessListed(FILESTRUCT rec)
 {
-    if (m_recordsWithoutFolderIdentity > 0 && rec.strDir.identity() && listedByPathAlone(rec))
-        return false;
     const std::uint64_t hash = entryHash(rec);
     const bool added = m_idsByEntry.insertUnlessAny(hash, rec.nID, [&](int id) {
         const FILESTRUCT& other = m_records[static_cast<std::size_t>(indexOfId(id))];
@@ -41,18 +39,6 @@ bool FileTable::appendUnlessListed(FILESTRUCT rec)
     if (added)
         store(std::move(rec));
     return added;
-}
-
-// A file listed while its folder could not be looked at is known by its folder's path: a
-// file whose folder could be looked at is the same one when that path spells its folder.
-bool FileTable::listedByPathAlone(const FILESTRUCT& rec) const
-{
-    FILESTRUCT byPath;
-    byPath.strDir = rec.strDir.withoutIdentity();
-    byPath.strName = rec.strName;
-    byPath.strExt = rec.strExt;
-    byPath.bTrailingDot = rec.bTrailingDot;
-    return containsEntry(byPath);
 }
 
 void FileTable::append(FILESTRUCT rec)
@@ -77,7 +63,6 @@ void FileTable::store(FILESTRUCT rec)
     m_indexOfId[slot] = static_cast<int>(m_records.size());
     m_ids.hold(id);
     countIn(rec, +1);
-    m_recordsWithoutFolderIdentity += !rec.strDir.identity();
     m_records.push_back(std::move(rec));
 }
 
@@ -99,7 +84,6 @@ void FileTable::removeAt(std::size_t i)
 {
     unindexEntry(i);
     countIn(m_records[i], -1);
-    m_recordsWithoutFolderIdentity -= !m_records[i].strDir.identity();
     const int id = m_records[i].nID;
     m_movedTo.erase(id);
     m_ids.release(id);
@@ -140,7 +124,6 @@ void FileTable::clear()
     m_idsByEntry.clear();
     m_groups = {};
     m_movedTo = {};
-    m_recordsWithoutFolderIdentity = 0;
     m_crowdedGroups = 0;
     m_lastGroup = nullptr;
 }

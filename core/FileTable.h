@@ -68,7 +68,6 @@ private:
     bool containsEntry(const FILESTRUCT& rec, std::uint64_t hash) const;
     void append(FILESTRUCT rec, std::uint64_t hash);
     void store(FILESTRUCT rec);
-    bool listedByPathAlone(const FILESTRUCT& rec) const;
     void unindexEntry(std::size_t i);
     void countIn(const FILESTRUCT& rec, int change);
 
@@ -85,5 +84,4 @@ private:
     mutable std::string m_entryBytes;
     // By id, for the records whose name holds a "/": the folder their file was moved to.
     std::unordered_map<int, FolderRef> m_movedTo;
-    std::size_t m_recordsWithoutFolderIdentity = 0;
 };

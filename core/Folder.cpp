@@ -1,5 +1,6 @@
 #include "core/Folder.h"
 #include "core/HashParts.h"
+#include <cerrno>
 
 namespace {
 // "d//e/./" and "d/e/" are one folder: the path without empty and "." parts. ".." stays,
@@ -52,8 +53,16 @@ FolderRef FolderRef::LookUp(std::string path)
 {
     FolderIdentity id{};
     // "" is the current folder; "/" is the root, which stat() needs as it stands.
-    const bool known = StatDirectory(path.empty() ? "." : path, id);
-    return FolderRef(std::move(path), known ? std::optional<FolderIdentity>(id) : std::nullopt);
+    if (StatDirectory(path.empty() ? "." : path, id))
+        return FolderRef(std::move(path), id);
+    const bool missing = errno == ENOENT || errno == ENOTDIR;
+    FolderRef folder(std::move(path));
+    if (!missing) {
+        auto unseen = std::make_shared<Folder>(*folder.m_folder);
+        unseen->unseen = true;
+        folder.m_folder = std::move(unseen);
+    }
+    return folder;
 }
 
 bool FolderRef::operator==(const FolderRef& other) const

@@ -20,6 +20,9 @@ public:
 
     // The folder that path names, with its identity when stat() can see it.
     static FolderRef LookUp(std::string path);
+    // A folder that is there but could not be looked at (stat() failed other than for a
+    // missing folder): what it holds cannot be told from another spelling's.
+    bool unseen() const { return m_folder->unseen; }
 
     const std::string& path() const { return m_folder->path; }
     const std::optional<FolderIdentity>& identity() const { return m_folder->identity; }
@@ -33,8 +36,7 @@ public:
     // The folder's path as a folder known by its path alone compares it: without "./"
     // parts and doubled "/".
     const std::string& pathKey() const { return m_folder->pathKey; }
-    // The same path as a folder known by its path alone.
-    FolderRef withoutIdentity() const { return FolderRef(path()); }
+
     // Equal for folders that compare equal.
     std::uint64_t hash() const;
 
@@ -44,6 +46,7 @@ private:
         std::optional<FolderIdentity> identity;
         std::string pathKey; // see pathKey(); empty where the identity is known
         std::uint64_t hash;  // hash() for this folder, worked out once
+        bool unseen = false;
     };
     std::shared_ptr<const Folder> m_folder;
 };

@@ -21,6 +21,10 @@ bool FolderWalk::Walk(std::string path)
         return true;
     const std::size_t nameStart = path.rfind('/') + 1; // 0 when there is no "/"
     const FolderRef folder = m_parents.folderOf(path.substr(0, nameStart));
+    // A file whose folder is there but cannot be looked at is left out: known by its path
+    // alone, it could be listed a second time under another spelling.
+    if (folder.unseen())
+        return true;
     path.erase(0, nameStart);
     Found(folder, std::move(path));
     return !m_stopped;

@@ -91,7 +91,10 @@ void CExDlg::OnAdd()
     FolderCache folders;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::size_t nameStart = files[i].rfind('/') + 1; // 0 when there is no "/"
-        AddFile(folders.folderOf(files[i].substr(0, nameStart)), files[i].substr(nameStart));
+        const FolderRef& folder = folders.folderOf(files[i].substr(0, nameStart));
+        // As in a drop, a file whose folder is there but cannot be looked at is left out.
+        if (!folder.unseen())
+            AddFile(folder, files[i].substr(nameStart));
         if (!work.step(static_cast<int>(i + 1), files[i])) {
             TakeBack(before);
             return;
