@@ -1,6 +1,24 @@
 #include "core/FileTable.h"
 #include "core/FileRecord.h"
 #include "core/HashParts.h"
+#include <algorithm>
+#include <string_view>
+
+namespace {
+// True for a folder part made only of "/" and "." parts: the folder it starts from.
+bool LeadsToItsOwnFolder(std::string_view folderPart)
+{
+    std::size_t start = 0;
+    while (start < folderPart.size()) {
+        const std::size_t end = std::min(folderPart.find('/', start), folderPart.size());
+        const std::string_view part = folderPart.substr(start, end - start);
+        if (!part.empty() && part != ".")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+} // namespace
 
 int FileTable::indexOfId(int id) const
 {
@@ -71,9 +89,10 @@ void FileTable::setName(std::size_t i, std::string name)
     unindexEntry(i);
     FILESTRUCT& rec = m_records[i];
     rec.strName = std::move(name);
-    // A "/" in the name moved the file: it is an entry of the folder the name leads to.
+    // A "/" in the name moved the file: it is an entry of the folder the name leads to,
+    // unless the name's folder part ("/", "./") leads back to its own.
     const std::size_t slash = rec.strName.rfind('/');
-    if (slash == std::string::npos)
+    if (slash == std::string::npos || LeadsToItsOwnFolder(std::string_view(rec.strName).substr(0, slash + 1)))
         m_movedTo.erase(rec.nID);
     else
         m_movedTo.insert_or_assign(rec.nID, FolderRef::LookUp(rec.strDir.path() + rec.strName.substr(0, slash + 1)));

@@ -30,6 +30,24 @@ void Reached(const std::string& path, bool walks, std::set<Entry>& entries)
         entries.insert(*entry);
 }
 
+// A name whose folder part is only "/" and "." ("x", "/x", "./x") names an entry of the
+// record's own folder.
+bool StaysInItsFolder(const std::string& name)
+{
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string::npos)
+        return true;
+    std::size_t start = 0;
+    while (start < slash) {
+        const std::size_t end = name.find('/', start);
+        const std::string part = name.substr(start, end - start);
+        if (!part.empty() && part != ".")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 bool HasFault(const Step& step)
 {
     return std::any_of(step.commands.begin(), step.commands.end(),
@@ -69,8 +87,10 @@ std::optional<Breach> CaseChecker::CheckAdded(ScenarioContext& ctx, const Step& 
             // A record whose path went through a link that has moved since still holds
             // the entry it was listed for.
             const auto tracked = m_records.find(rec.nID);
-            if (tracked != m_records.end() && tracked->second.known && rec.strName.find('/') == std::string::npos)
-                reached.erase({tracked->second.folder, DiskName(rec, rec.strName)});
+            if (tracked != m_records.end() && tracked->second.known && StaysInItsFolder(rec.strName)) {
+                const std::string name = DiskName(rec, rec.strName);
+                reached.erase({tracked->second.folder, name.substr(name.rfind('/') + 1)});
+            }
         } else if (!entry) {
             continue;
         } else if (reached.count(*entry) == 0) {

@@ -54,6 +54,15 @@ int FilesBelow(const std::string& folder)
 // it stays in the sandbox's t or names the link itself; a moved one may lead anywhere,
 // but a walk only lists it, so folders that hold it are still offered, unless it now
 // leads out of the sandbox.
+namespace {
+// Whether the link still leads to something: the file dialog takes no dangling link.
+bool Leads(ScenarioContext& ctx, const std::string& link)
+{
+    struct stat st {};
+    return stat(ctx.sandbox.Absolute(link).c_str(), &st) == 0;
+}
+} // namespace
+
 LiveState CaseChecker::Live(ScenarioContext& ctx) const
 {
     LiveState live;
@@ -98,7 +107,7 @@ LiveState CaseChecker::Live(ScenarioContext& ctx) const
         if (link.toFolder)
             live.folderLinks.emplace_back(link.path, link.target);
         // The file dialog looks at what a link leads to, by its text.
-        else if (!link.target.empty() && Addable(link.path) && Addable(link.target))
+        else if (!link.target.empty() && Addable(link.path) && Addable(link.target) && Leads(ctx, link.path))
             live.addable.push_back(link.path);
     }
     std::copy_if(m_dropped.begin(), m_dropped.end(), std::back_inserter(live.droppedBefore),
