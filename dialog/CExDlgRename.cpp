@@ -48,7 +48,7 @@ void CExDlg::OnRename()
             else if (answer == IDNO)
                 ++row;
         }
-        if (!work.step(attempted, rec.strName))
+        if (!work.step(attempted, DottedName(rec.strName, rec.strExt)))
             return;
     }
 }
@@ -78,7 +78,7 @@ void CExDlg::OnRestore()
             if (answer == IDNO)
                 ++row;
         }
-        if (!work.step(attempted, rec.strName))
+        if (!work.step(attempted, DottedName(rec.strName, rec.strExt)))
             return;
     }
 }
