@@ -26,8 +26,6 @@ public:
 
     const std::string& path() const { return m_folder->path; }
     const std::optional<FolderIdentity>& identity() const { return m_folder->identity; }
-    bool empty() const { return path().empty(); }
-    std::size_t size() const { return path().size(); }
 
     // The same folder on disk: by identity where both are known, by path where neither
     // is, spellings that differ only in "./" and doubled "/" being one; a folder that

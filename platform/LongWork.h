@@ -35,8 +35,6 @@ public:
     bool step(int done, std::string_view current);
     bool stopped() const { return m_stopped; }
     int handled() const { return m_done; }
-    // The progress window, once shown.
-    QProgressDialog* progressWindow() const { return m_progress; }
 
     // Shows the progress window of work to come at its first step instead of after the
     // delay; for scripted runs that press Stop.
