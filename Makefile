@@ -30,13 +30,15 @@ build: configure
 run: build
 	$(BUILD)/quillfold
 
-# Installs the program, its desktop entry, icons, metainfo and man page under PREFIX;
-# DESTDIR, as packagers use it, puts the whole tree beneath another folder.
+# Installs the program, its desktop entry, the file managers' menu entries, icons, metainfo
+# and man page under PREFIX; DESTDIR, as packagers use it, puts the whole tree beneath
+# another folder.
 PREFIX ?= /usr/local
 install: build
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 # File managers find the programs for a type through this cache (the package's is kept
-# by a trigger of desktop-file-utils); a staged tree is left to whoever installs it.
+# by a trigger of desktop-file-utils): refreshing it drops the types that an earlier
+# install claimed. A staged tree is left to whoever installs it.
 ifeq ($(DESTDIR),)
 	@! command -v update-desktop-database >/dev/null || update-desktop-database -q $(PREFIX)/share/applications
 endif

@@ -67,16 +67,13 @@ TEST_F(InstalledTree, ProgramRuns)
     EXPECT_EQ(r.out, "quillfold " + kVersion + "\n");
 }
 
-TEST_F(InstalledTree, DesktopEntryOpensFoldersAndFilesOfAnyType)
+TEST_F(InstalledTree, DesktopEntryPassesTheSelectionAndClaimsNoType)
 {
     const std::string entry = ReadFile(DesktopEntryPath());
     EXPECT_EQ(DesktopEntryValue(entry, "Exec"), "quillfold %F");
     EXPECT_EQ(DesktopEntryValue(entry, "Icon"), kIconName);
-    const std::string types = ";" + DesktopEntryValue(entry, "MimeType");
-    // A folder is inode/directory; every file that is not a folder is, by the shared MIME
-    // database's rule, also application/octet-stream.
-    for (const char* type : {";inode/directory;", ";application/octet-stream;"})
-        EXPECT_NE(types.find(type), std::string::npos) << type << " in " << types;
+    // A type listed here would let the desktop make Quillfold what opens folders or files.
+    EXPECT_EQ(DesktopEntryValue(entry, "MimeType"), "");
 }
 
 TEST_F(InstalledTree, MetainfoNamesTheDesktopEntryAndTheRelease)
@@ -94,18 +91,21 @@ TEST_F(InstalledTree, DesktopEntryAndMetainfoPassTheirValidators)
     const ProcessResult desktop = RunProcess({"desktop-file-validate", DesktopEntryPath()}, EnvironmentWith({}));
     EXPECT_EQ(desktop.exitCode, 0);
     EXPECT_EQ(desktop.out + desktop.err, "");
-    const ProcessResult metainfo = RunProcess({"appstreamcli", "validate", "--no-net", MetainfoPath()}, EnvironmentWith({}));
+    const ProcessResult metainfo =
+        RunProcess({"appstreamcli", "validate", "--no-net", MetainfoPath()}, EnvironmentWith({}));
     EXPECT_EQ(metainfo.exitCode, 0) << metainfo.out << metainfo.err;
 }
 
 // GLib, as GTK file managers use it, finds the programs for a type through the
 // applications folder's cache, which make install (and, for the package, a trigger of
 // desktop-file-utils) brings up to date; it lists only programs it can find on the PATH.
-TEST_F(InstalledTree, FileManagersOfferItForFolders)
+// Quillfold is in no list, so it can never become what opens a folder or a file.
+TEST_F(InstalledTree, NoTypeOpensWithIt)
 {
     if (!HaveCommands({"update-desktop-database", "gio"}))
         GTEST_SKIP() << "update-desktop-database or gio is missing (make test installs them)";
-    ASSERT_EQ(RunProcess({"update-desktop-database", Installed("share/applications")}, EnvironmentWith({})).exitCode, 0);
+    ASSERT_EQ(RunProcess({"update-desktop-database", Installed("share/applications")}, EnvironmentWith({})).exitCode,
+              0);
     TempDir home;
     const EnvChanges desktop = {{"HOME", home.path()},
                                 {"XDG_DATA_HOME", home / "data"},
@@ -114,7 +114,8 @@ TEST_F(InstalledTree, FileManagersOfferItForFolders)
                                 {"PATH", Installed("bin") + ":/usr/bin:/bin"}};
     for (const char* type : {"inode/directory", "application/octet-stream"}) {
         const ProcessResult r = RunProcess({"gio", "mime", type}, EnvironmentWith(desktop));
-        EXPECT_NE(r.out.find("\t" + kAppId + ".desktop\n"), std::string::npos) << type << ":\n" << r.out << r.err;
+        EXPECT_EQ(r.exitCode, 0) << type << ": " << r.err;
+        EXPECT_TRUE(r.out.find(kAppId) == std::string::npos) << type << ":\n" << r.out;
     }
 }
 
