@@ -1,5 +1,6 @@
 // What `make install` puts on a machine: the build installed with DESTDIR beneath a
 // scratch folder, under the default prefix, and checked as a desktop would read it.
+#include "FileManagerEntries.h"
 #include "InstalledTree.h"
 #include "app/CommandLine.h"
 #include "res/IconDrawing.h"
@@ -36,9 +37,14 @@ std::unique_ptr<TempDir> InstalledTree::s_root;
 
 std::vector<std::string> ExpectedFiles()
 {
-    std::vector<std::string> files = {"bin/quillfold", "share/applications/" + kAppId + ".desktop",
-                                      "share/metainfo/" + kAppId + ".metainfo.xml", "share/man/man1/quillfold.1.gz",
-                                      "share/icons/hicolor/scalable/apps/" + kIconName + ".svg"};
+    std::vector<std::string> files = {"bin/quillfold",
+                                      "share/applications/" + kAppId + ".desktop",
+                                      "share/metainfo/" + kAppId + ".metainfo.xml",
+                                      "share/man/man1/quillfold.1.gz",
+                                      "share/icons/hicolor/scalable/apps/" + kIconName + ".svg",
+                                      "share/" + ThunarSendToPath(),
+                                      "share/" + DolphinServiceMenuPath(),
+                                      "share/" + NemoActionPath()};
     for (int size : kThemeIconSizes) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
         files.push_back("share/icons/hicolor/" + folder + "/apps/" + kIconName + ".png");
@@ -67,13 +73,10 @@ TEST_F(InstalledTree, ProgramRuns)
     EXPECT_EQ(r.out, "quillfold " + kVersion + "\n");
 }
 
-TEST_F(InstalledTree, DesktopEntryPassesTheSelectionAndClaimsNoType)
+TEST_F(InstalledTree, DesktopEntryAndFileManagerMenusPassTheSelection)
 {
-    const std::string entry = ReadFile(DesktopEntryPath());
-    EXPECT_EQ(DesktopEntryValue(entry, "Exec"), "quillfold %F");
-    EXPECT_EQ(DesktopEntryValue(entry, "Icon"), kIconName);
-    // A type listed here would let the desktop make Quillfold what opens folders or files.
-    EXPECT_EQ(DesktopEntryValue(entry, "MimeType"), "");
+    EXPECT_EQ(DesktopEntryValue(ReadFile(DesktopEntryPath()), "Icon"), kIconName);
+    ExpectFileManagerEntries(Installed("share"));
 }
 
 TEST_F(InstalledTree, MetainfoNamesTheDesktopEntryAndTheRelease)
@@ -84,13 +87,16 @@ TEST_F(InstalledTree, MetainfoNamesTheDesktopEntryAndTheRelease)
     EXPECT_NE(metainfo.find("<release version=\"" + kVersion + "\""), std::string::npos);
 }
 
-TEST_F(InstalledTree, DesktopEntryAndMetainfoPassTheirValidators)
+TEST_F(InstalledTree, DesktopEntriesAndMetainfoPassTheirValidators)
 {
     if (!HaveCommands({"desktop-file-validate", "appstreamcli"}))
         GTEST_SKIP() << "desktop-file-validate or appstreamcli is missing (make test installs them)";
-    const ProcessResult desktop = RunProcess({"desktop-file-validate", DesktopEntryPath()}, EnvironmentWith({}));
-    EXPECT_EQ(desktop.exitCode, 0);
-    EXPECT_EQ(desktop.out + desktop.err, "");
+    // Thunar reads its Send To entries as desktop entries of their own.
+    for (const std::string& entry : {DesktopEntryPath(), Installed("share/" + ThunarSendToPath())}) {
+        const ProcessResult desktop = RunProcess({"desktop-file-validate", entry}, EnvironmentWith({}));
+        EXPECT_EQ(desktop.exitCode, 0) << entry;
+        EXPECT_EQ(desktop.out + desktop.err, "") << entry;
+    }
     const ProcessResult metainfo =
         RunProcess({"appstreamcli", "validate", "--no-net", MetainfoPath()}, EnvironmentWith({}));
     EXPECT_EQ(metainfo.exitCode, 0) << metainfo.out << metainfo.err;

@@ -21,17 +21,22 @@ std::vector<std::string> FilesBeneath(const std::string& root)
     return files;
 }
 
-std::string DesktopEntryValue(const std::string& entry, const std::string& key)
+std::string KeyFileValue(const std::string& text, const std::string& group, const std::string& key)
 {
-    std::istringstream in(entry);
-    bool mainGroup = false;
+    std::istringstream in(text);
+    bool inGroup = false;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line[0] == '[')
-            mainGroup = line == "[Desktop Entry]";
-        else if (mainGroup && line.rfind(key + "=", 0) == 0)
+            inGroup = line == "[" + group + "]";
+        else if (inGroup && line.rfind(key + "=", 0) == 0)
             return line.substr(key.size() + 1);
     }
     return "";
+}
+
+std::string DesktopEntryValue(const std::string& entry, const std::string& key)
+{
+    return KeyFileValue(entry, "Desktop Entry", key);
 }
 
 std::string Gunzipped(const std::string& path)

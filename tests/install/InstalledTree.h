@@ -15,6 +15,9 @@ bool HaveCommands(const std::vector<std::string>& commands);
 // Every regular file beneath root, as paths relative to it.
 std::vector<std::string> FilesBeneath(const std::string& root);
 
+// The value of key in the named group of a desktop-entry style key file, or "" when the
+// group has none.
+std::string KeyFileValue(const std::string& text, const std::string& group, const std::string& key);
 // The value of key in the desktop entry's main group, or "" when it has none.
 std::string DesktopEntryValue(const std::string& entry, const std::string& key);
 
