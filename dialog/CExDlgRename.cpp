@@ -48,7 +48,7 @@ void CExDlg::OnRename()
             else if (answer == IDNO)
                 ++row;
         }
-        if (!work.step(attempted, DottedName(rec.strName, rec.strExt)))
+        if (!work.step(attempted, DiskName(rec, rec.strName)))
             return;
     }
 }
@@ -78,7 +78,7 @@ void CExDlg::OnRestore()
             if (answer == IDNO)
                 ++row;
         }
-        if (!work.step(attempted, DottedName(rec.strName, rec.strExt)))
+        if (!work.step(attempted, DiskName(rec, rec.strName)))
             return;
     }
 }
