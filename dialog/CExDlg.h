@@ -90,6 +90,7 @@ private:
     void TakeBack(const AddedSince& before);
     void GetSelectedItems(std::vector<int>& items) const;
     void RemoveItem(int nItem);
+    void SelectRowAfterRemoval(int nFirstRemoved);
     void SwapItems(int nItem1, int nItem2);
     void ConnectEventTable();
     bool NewNamesConflict(const std::string& format);
