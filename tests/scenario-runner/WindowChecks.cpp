@@ -3,7 +3,6 @@
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
 #include "platform/ListCtrl.h"
-#include "platform/MessageBox.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -44,6 +43,9 @@ Problem ExpectFocus(ScenarioContext& ctx, const Args& args)
     return std::nullopt;
 }
 
+// The program's display name, as its window's caption says it.
+const QString kDisplayName = QStringLiteral("Quillfold");
+
 Problem ExpectMessage(ScenarioContext& ctx, const Args& args)
 {
     if (args[0] != "error" && args[0] != "information")
@@ -51,14 +53,13 @@ Problem ExpectMessage(ScenarioContext& ctx, const Args& args)
     if (args[1] != "ok" && args[1] != "yesnocancel")
         return Mismatch("ok or yesnocancel", QuoteArgument(args[1]));
     const std::string expected = "a message box " + args[0] + " " + args[1] + " " + QuoteArgument(args[2])
-        + " captioned " + Quoted(applicationName());
+        + " captioned " + Quoted(kDisplayName);
     auto& shown = ctx.modals.UncheckedMessages();
     if (shown.empty())
         return Mismatch(expected, "none shown");
     const ShownMessage box = shown.front();
     shown.pop_front();
-    if (box.icon != args[0] || box.buttons != args[1] || box.text != FromBytes(args[2])
-        || box.caption != applicationName())
+    if (box.icon != args[0] || box.buttons != args[1] || box.text != FromBytes(args[2]) || box.caption != kDisplayName)
         return Mismatch(expected,
                         box.icon + " " + box.buttons + " " + Quoted(box.text) + " captioned " + Quoted(box.caption));
     return std::nullopt;
@@ -95,7 +96,7 @@ const CommandEntry kWindowChecks[] = {
     {"expect-focus", "list|format", "the keyboard focus is there", 1, 1, false, ExpectFocus},
     {"expect-message", "ICON BUTTONS TEXT",
      "the oldest message box not yet checked had this icon (error, information), these buttons (ok, yesnocancel) "
-     "and exactly this text, captioned with the application's name",
+     "and exactly this text, captioned \"Quillfold\"",
      3, 3, false, ExpectMessage},
     {"expect-prompt", "TEXT",
      "the oldest string prompt not yet checked had exactly this prompt text, the caption \"Enter String\" and the "
