@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <cstdlib>
 
 namespace {
 
@@ -83,6 +85,21 @@ Problem ExpectPrompt(ScenarioContext& ctx, const Args& args)
     return std::nullopt;
 }
 
+// The whole window, frame included, lies in its screen's available area, centred there.
+Problem ExpectWindowFits(ScenarioContext& ctx, const Args&)
+{
+    const QRect available = ctx.dlg.screen()->availableGeometry();
+    const QRect frame = ctx.dlg.frameGeometry();
+    const auto text = [](const QRect& r) {
+        return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + ","
+            + std::to_string(r.y());
+    };
+    const QPoint offCentre = frame.center() - available.center();
+    if (!available.contains(frame) || std::abs(offCentre.x()) > 1 || std::abs(offCentre.y()) > 1)
+        return Mismatch("the window centred within the available area " + text(available), text(frame));
+    return std::nullopt;
+}
+
 Problem ExpectClosed(ScenarioContext& ctx, const Args&)
 {
     if (ctx.dlg.isVisible())
@@ -103,6 +120,8 @@ const CommandEntry kWindowChecks[] = {
      "label \"String:\"",
      1, 1, false, ExpectPrompt},
     {"expect-closed", "", "the main dialog has ended", 0, 0, false, ExpectClosed},
+    {"expect-window-fits", "", "the main window, frame included, lies centred within its screen's available area", 0, 0,
+     false, ExpectWindowFits},
 };
 
 } // namespace
