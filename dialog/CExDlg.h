@@ -110,7 +110,8 @@ private:
     void itemDataSet(int itemData) override;
     void ApplyMinimumTrackingSize();
     void ReportUnexpectedError(const char* where);
-    int AskRetry(int error);
+    void ShowRowInHand(int nItem);
+    int AskRetry(int nItem, int error);
     void ShowRowsAsTheyGo(LongWork& work);
     void ReportLookAlikes(const QStringList& names);
     // Keys beside the buttons, names for assistive technology, and where the window opens.

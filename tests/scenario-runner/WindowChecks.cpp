@@ -45,6 +45,17 @@ Problem ExpectFocus(ScenarioContext& ctx, const Args& args)
     return std::nullopt;
 }
 
+// What the list showed as a prompt or message opened.
+Problem ExpectRowInHand(const std::string& word, const std::string& found)
+{
+    int row = 0;
+    if (Problem p = ParseIndex(word, row))
+        return p;
+    if (found != RowInHand(row))
+        return Mismatch("as it opened, " + RowInHand(row), found);
+    return std::nullopt;
+}
+
 // The program's display name, as its window's caption says it.
 const QString kDisplayName = QStringLiteral("Quillfold");
 
@@ -64,6 +75,8 @@ Problem ExpectMessage(ScenarioContext& ctx, const Args& args)
     if (box.icon != args[0] || box.buttons != args[1] || box.text != FromBytes(args[2]) || box.caption != kDisplayName)
         return Mismatch(expected,
                         box.icon + " " + box.buttons + " " + Quoted(box.text) + " captioned " + Quoted(box.caption));
+    if (args.size() > 3)
+        return ExpectRowInHand(args[3], box.rowInHand);
     return std::nullopt;
 }
 
@@ -82,6 +95,8 @@ Problem ExpectPrompt(ScenarioContext& ctx, const Args& args)
         return Mismatch(expected,
                         Quoted(prompt.prompt) + " captioned " + Quoted(prompt.caption) + " labelled "
                             + Quoted(prompt.label));
+    if (args.size() > 1)
+        return ExpectRowInHand(args[1], prompt.rowInHand);
     return std::nullopt;
 }
 
@@ -111,14 +126,15 @@ const CommandEntry kWindowChecks[] = {
     {"expect-status", "TEXT", "the status line reads TEXT (\"\" for empty)", 1, 1, false, ExpectStatus},
     {"expect-rename", "enabled|disabled", "the Rename button's state", 1, 1, false, ExpectRename},
     {"expect-focus", "list|format", "the keyboard focus is there", 1, 1, false, ExpectFocus},
-    {"expect-message", "ICON BUTTONS TEXT",
+    {"expect-message", "ICON BUTTONS TEXT [ROW]",
      "the oldest message box not yet checked had this icon (error, information), these buttons (ok, yesnocancel) "
-     "and exactly this text, captioned \"Quillfold\"",
-     3, 3, false, ExpectMessage},
-    {"expect-prompt", "TEXT",
+     "and exactly this text, captioned \"Quillfold\"; with ROW, the list's current row was ROW, in view, as it "
+     "opened",
+     3, 4, false, ExpectMessage},
+    {"expect-prompt", "TEXT [ROW]",
      "the oldest string prompt not yet checked had exactly this prompt text, the caption \"Enter String\" and the "
-     "label \"String:\"",
-     1, 1, false, ExpectPrompt},
+     "label \"String:\"; with ROW, the list's current row was ROW, in view, as it opened",
+     1, 2, false, ExpectPrompt},
     {"expect-closed", "", "the main dialog has ended", 0, 0, false, ExpectClosed},
     {"expect-window-fits", "", "the main window, frame included, lies centred within its screen's available area", 0, 0,
      false, ExpectWindowFits},
