@@ -1,9 +1,11 @@
 #include "app/CExApp.h"
 #include "dialog/CExDlg.h"
+#include "dialog/CSettingsWindowMemory.h"
 
 bool CExApp::InitInstance()
 {
-    CExDlg dlg;
+    CSettingsWindowMemory memory;
+    CExDlg dlg(&memory);
     if (!m_Paths.empty())
         dlg.OnDropFiles(m_Paths);
     dlg.DoModal();

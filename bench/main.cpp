@@ -1,4 +1,5 @@
 #include "core/HeapTuning.h"
+#include "support/OwnHome.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     TuneHeapForLargeLists();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const OwnHome home;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

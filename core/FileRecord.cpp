@@ -26,16 +26,6 @@ char ByteAt(const std::array<std::string_view, 3>& pieces, std::size_t i)
 }
 } // namespace
 
-std::string DottedName(const std::string& base, const std::string& ext)
-{
-    std::string s;
-    s.reserve(base.size() + 1 + ext.size());
-    s += base;
-    s += '.';
-    s += ext;
-    return s;
-}
-
 std::string DiskName(const FILESTRUCT& rec, const std::string& base)
 {
     std::string s;

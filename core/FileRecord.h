@@ -2,13 +2,10 @@
 #include "core/FILESTRUCT.h"
 #include <string>
 
-// Returns base + "." + ext: the form in which a name is shown, the dot written even
-// when the extension is empty ("README.").
-std::string DottedName(const std::string& base, const std::string& ext);
-
 // Returns the record's file name on disk under the given base name: the extension after
 // a dot, or for an empty extension the trailing dot the file had ("data.") or none at
 // all ("README"; Linux keeps a trailing dot, so "README." would name another file).
+// The list shows names in this form too, so a row reads exactly as the disk does.
 std::string DiskName(const FILESTRUCT& rec, const std::string& base);
 
 // The name of the record's file in the folder that holds it: DiskName under strName, from

@@ -1,4 +1,5 @@
 #include "core/NaturalOrder.h"
+#include "core/AccentFolding.h"
 #include "core/CaseFolding.h"
 
 #include <cstddef>
@@ -113,18 +114,19 @@ bool Decode(std::string_view name, std::size_t& i, char32_t& c)
     return true;
 }
 
-// The encoded part of a valid UTF-8 name, characters folded; false, with key partly
-// written, at the first byte that is not UTF-8.
+// The encoded part of a valid UTF-8 name, characters folded: accents taken off, whether
+// precomposed or combining, then letter case; false, with key partly written, at the first
+// byte that is not UTF-8.
 bool AppendFolded(std::string_view name, std::string& key)
 {
     for (std::size_t i = 0; i < name.size();) {
         char32_t c = 0;
         if (IsDigit(static_cast<unsigned char>(name[i])))
             i = AppendNumber(name, i, key);
-        else if (Decode(name, i, c))
-            AppendCharacter(SimpleCaseFold(c), key);
-        else
+        else if (!Decode(name, i, c))
             return false;
+        else if (!IsCombiningMark(c))
+            AppendCharacter(SimpleCaseFold(BaseCharacter(c)), key);
     }
     return true;
 }

@@ -10,9 +10,13 @@
 //   it has: "IMG_2" before "IMG_10". Leading zeros do not count, so "IMG_02" and "IMG_2"
 //   are level there and what follows decides. Against a character a number compares as
 //   the digit '0' would: after "-" and ".", before "A" and "_".
-// - Any other character compares by its code point after Unicode simple case folding
-//   (CaseFolding.txt, C and S): "a" and "A", "é" and "É", "ς", "σ" and "Σ", "ß" and "ẞ"
-//   are level; "ß" and "ss" are not.
+// - Any other character compares by its code point with its accents taken off and then
+//   Unicode simple case folding (CaseFolding.txt, C and S) applied. An accent is what a
+//   canonical decomposition puts after one base character ("É" is "E" and an acute), and
+//   a combining accent written after its letter counts for nothing: "a", "A", "á", "Á"
+//   and "a" followed by U+0301 are level, "Été" sorts among the E names; "ς", "σ" and "Σ",
+//   "ß" and "ẞ" are level; "ß" and "ss", "ø" and "o" are not. Only the order uses this:
+//   which names are one file is never decided by it.
 // - A name that is not valid UTF-8 has no characters to fold: its digit runs are numbers
 //   as above, and each other byte stands for itself, unfolded. Such a byte compares by
 //   its value against the other name's bytes, those of a folded UTF-8 character

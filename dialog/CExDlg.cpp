@@ -60,7 +60,7 @@ const char kFormatHelp[] =
     "In %s: You will be prompt for a string for each file you have in the list.";
 } // namespace
 
-CExDlg::CExDlg() : QDialog(nullptr), m_hIcon(MainIcon())
+CExDlg::CExDlg(CWindowMemory* pMemory) : QDialog(nullptr), m_hIcon(MainIcon()), m_pWindowMemory(pMemory)
 {
     setWindowTitle(QStringLiteral("Quillfold"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint

@@ -3,6 +3,7 @@
 #include "core/FolderWalk.h"
 #include "core/PreviewRuns.h"
 #include "dialog/CONTROL.h"
+#include "dialog/CWindowMemory.h"
 #include "platform/CellSource.h"
 #include "platform/DialogTemplate.h"
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class CWindowMemory;
 class ListCtrl;
 class LongWork;
 
@@ -23,11 +25,17 @@ struct MINMAXINFO {
 
 enum : unsigned { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
 
+// The window's frame made to fit the available area: no larger than it, and moved inside
+// it where it sticks out.
+QRect FitFrameWithin(const QRect& rcFrame, const QRect& rcAvailable);
+
 // The main window: the file list, the format with its preview, and the commands.
 class CExDlg : public QDialog, private CellSource {
     Q_OBJECT
 public:
-    CExDlg();
+    // pMemory, when given, keeps the window's size, place and column widths between runs;
+    // it outlives the dialog.
+    explicit CExDlg(CWindowMemory* pMemory = nullptr);
     ~CExDlg() override;
 
     int DoModal();
@@ -76,6 +84,7 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void done(int result) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -90,6 +99,7 @@ private:
     void TakeBack(const AddedSince& before);
     void GetSelectedItems(std::vector<int>& items) const;
     void RemoveItem(int nItem);
+    void SelectRowAfterRemoval(int nFirstRemoved);
     void SwapItems(int nItem1, int nItem2);
     void ConnectEventTable();
     bool NewNamesConflict(const std::string& format);
@@ -100,13 +110,15 @@ private:
     void itemDataSet(int itemData) override;
     void ApplyMinimumTrackingSize();
     void ReportUnexpectedError(const char* where);
-    int AskRetry(int error);
+    void ShowRowInHand(int nItem);
+    int AskRetry(int nItem, int error);
     void ShowRowsAsTheyGo(LongWork& work);
     void ReportLookAlikes(const QStringList& names);
     // Keys beside the buttons, names for assistive technology, and where the window opens.
     void InitKeyboard();
     void InitAccessibility();
     void InitPlacement();
+    void KeepPlacement();
 
     QIcon m_hIcon;
     int m_nWidth = 0;
@@ -116,4 +128,6 @@ private:
     FileTable m_Files;
     PreviewRuns m_Preview;
     bool m_bRowsOutOfStep = false; // a row may hold an id that no record has
+    CWindowMemory* m_pWindowMemory = nullptr;
+    WINDOWMEMORY m_Kept; // as recalled at the start, then as handed back
 };

@@ -36,5 +36,5 @@ void CExDlg::UpdateItemName(int nItem)
     const int i = FindFileIndex(nItem);
     if (i < 0)
         return;
-    m_List->setItemText(nItem, 0, DottedName(m_Files[i].strName, m_Files[i].strExt));
+    m_List->setItemText(nItem, 0, DiskName(m_Files[i], m_Files[i].strName));
 }

@@ -90,8 +90,8 @@ int CExDlg::FirstRowWithoutRecord()
     return rows;
 }
 
-// The Format cell: the row's preview as the run that reached it built it, "[no name]"
-// for an empty name; empty until a run reaches the row.
+// The Format cell: the name the rename will write, as the run that reached the row built
+// it, "[no name]" for an empty name; empty until a run reaches the row.
 std::string CExDlg::PreviewCell(int nItem, const FILESTRUCT& rec) const
 {
     const PreviewRuns::Run* run = m_Preview.runOf(nItem);
@@ -101,11 +101,11 @@ std::string CExDlg::PreviewCell(int nItem, const FILESTRUCT& rec) const
     ApplyCounters(nItem, name);
     if (name.empty())
         return kNoName;
-    return DottedName(name, rec.strExt);
+    return DiskName(rec, name);
 }
 
 // The rows draw their cells from the records: File Name and Original Name from the names,
-// Format from the preview.
+// Format from the preview, each exactly as the name is or will be on disk.
 std::string CExDlg::cellText(int row, int column, int itemData) const
 {
     const int k = m_Files.indexOfId(itemData);
@@ -114,11 +114,11 @@ std::string CExDlg::cellText(int row, int column, int itemData) const
     const FILESTRUCT& rec = m_Files[static_cast<std::size_t>(k)];
     switch (column) {
     case 0:
-        return DottedName(rec.strName, rec.strExt);
+        return DiskName(rec, rec.strName);
     case 1:
         return PreviewCell(row, rec);
     default:
-        return DottedName(rec.strOrigName, rec.strExt);
+        return DiskName(rec, rec.strOrigName);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "dialog/CExDlg.h"
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShowEvent>
 
 namespace {
@@ -56,14 +57,25 @@ void CExDlg::showEvent(QShowEvent* event)
     ApplyMinimumTrackingSize();
 }
 
+void CExDlg::done(int result)
+{
+    KeepPlacement();
+    QDialog::done(result);
+}
+
 // Qt's minimum size is the client's; the tracking size counts the frame too, which is
-// known only once the window manager has framed the window.
+// known only once the window manager has framed the window. Where the screen's available
+// area is smaller than the tracking size (a small screen, a large scale factor), the area
+// wins: a window that cannot be made small enough would hang off the screen.
 void CExDlg::ApplyMinimumTrackingSize()
 {
     MINMAXINFO mmi;
     OnGetMinMaxInfo(&mmi);
+    QSize tracking(mmi.ptMinTrackSize.x(), mmi.ptMinTrackSize.y());
+    if (const QScreen* pScreen = screen())
+        tracking = tracking.boundedTo(pScreen->availableGeometry().size());
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize minimum(mmi.ptMinTrackSize.x() - frame.width(), mmi.ptMinTrackSize.y() - frame.height());
+    const QSize minimum = tracking - frame;
     if (minimumSize() != minimum)
         setMinimumSize(minimum);
 }

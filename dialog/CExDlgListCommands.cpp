@@ -1,6 +1,7 @@
 #include "core/FileRecord.h"
 #include "dialog/CExDlg.h"
 #include "platform/ListCtrl.h"
+#include <algorithm>
 
 void CExDlg::GetSelectedItems(std::vector<int>& items) const
 {
@@ -44,6 +45,23 @@ void CExDlg::OnRemove()
     OnChangeFormat();
     if (m_Files.size() != static_cast<std::size_t>(m_List->itemCount()))
         ReportUnexpectedError("OnRemove");
+    if (!items.empty())
+        SelectRowAfterRemoval(items.front());
+}
+
+// The row that came into the first removed row's place (or the last row, when the removed
+// rows ended the list) becomes current and selected, so the next Delete or arrow key acts
+// where the person is looking.
+void CExDlg::SelectRowAfterRemoval(int nFirstRemoved)
+{
+    const int rows = m_List->itemCount();
+    if (rows == 0) {
+        m_List->setCurrentItem(-1);
+        return;
+    }
+    const int row = std::min(nFirstRemoved, rows - 1);
+    m_List->setItemSelected(row, true);
+    m_List->setCurrentItem(row);
 }
 
 // Empties the list without a new preview: the status and the Rename button keep what
@@ -52,11 +70,13 @@ void CExDlg::OnClear()
 {
     m_Files.clear();
     m_List->deleteAllItems();
+    m_List->setCurrentItem(-1);
     m_bRowsOutOfStep = false;
 }
 
 // The neighbour's selection is tested live, after the moves made earlier in the same
-// pass, so a block of selected rows moves as a whole and a block at the edge stays.
+// pass, so a block of selected rows moves as a whole and a block at the edge stays. The
+// current row goes with its file, so the keys carry on from where it now stands.
 void CExDlg::OnMoveUp()
 {
     const ListCtrl::Update update(*m_List);
@@ -66,6 +86,7 @@ void CExDlg::OnMoveUp()
         if (r == 0 || m_List->isItemSelected(r - 1))
             continue;
         SwapItems(r, r - 1);
+        m_List->currentFollowsSwap(r, r - 1);
         m_List->setItemSelected(r - 1, true);
         m_List->setItemSelected(r, false);
     }
@@ -83,6 +104,7 @@ void CExDlg::OnMoveDown()
         if (r == m_List->itemCount() - 1 || m_List->isItemSelected(r + 1))
             continue;
         SwapItems(r, r + 1);
+        m_List->currentFollowsSwap(r, r + 1);
         m_List->setItemSelected(r + 1, true);
         m_List->setItemSelected(r, false);
     }

@@ -1,69 +1,148 @@
 #include "dialog/CExDlg.h"
+#include "dialog/CWindowMemory.h"
+#include "platform/ListCtrl.h"
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
 namespace {
 
-// Puts the window's frame in the middle of its screen's available area (the screen less
-// its panels). A window larger than that area keeps its top-left corner, and with it the
-// caption bar, on the screen.
-void CentreFrame(QWidget& window)
+// A platform that places every window itself and tells no program where its windows are.
+bool PlatformPlacesWindows()
 {
-    const QRect available = window.screen()->availableGeometry();
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(available.center());
-    window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-bool HasFrame(const QWidget& window)
+// The frame's extra size around the client, once the window manager has told it.
+QSize FrameExtra(const QWidget& window)
 {
-    return window.frameGeometry() != window.geometry();
+    return window.frameGeometry().size() - window.geometry().size();
 }
 
-// Centres the window when it is first shown, and again once its frame is known. Qt's own
-// placement of a dialog guesses a frame of 10 by 40 pixels and sets the window that much
-// up and left of the centre. Before the window manager has framed a new window nobody
-// knows its frame (on X11 its size arrives only after the window is mapped), so the first
-// centring centres the bare window, and the first event after it that finds a frame
-// centres the frame. Which event that is depends on the window manager: the platform
-// window's move as the frame is put around it, its first exposure, or the activation;
-// the widget itself sees no move when the frame leaves the client where it was.
-// A window whose frame is never told is one nobody can drag (X11 without a window
-// manager; a Wayland client is never told its place), so waiting for it costs none.
-class CCentring : public QObject {
+// The available area (the screen less its panels) of the screen that holds the point, or
+// of the window's own screen when no screen does.
+QRect AvailableAreaAt(const QWidget& window, const QPoint& point)
+{
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    return (screen ? screen : window.screen())->availableGeometry();
+}
+
+// Puts the window where `frame` says, first made to fit the available area: never larger
+// than it, and moved inside it where it sticks out.
+void PlaceFrame(QWidget& window, const QRect& frame, const QRect& available)
+{
+    const QRect fitted = FitFrameWithin(frame, available);
+    window.resize(fitted.size() - FrameExtra(window));
+    window.move(fitted.topLeft());
+}
+
+// Places the window when it is first shown, and again once its frame is known: in the
+// middle of the available area, or where it was last time when the platform lets a program
+// say so, and in both cases no larger than that area. Qt's own placement of a dialog
+// guesses a frame of 10 by 40 pixels and sets the window that much up and left of the
+// centre. Before the window manager has framed a new window nobody knows its frame (on
+// X11 its size arrives only after the window is mapped), so the first placement places
+// the bare window, and the first event after it that finds a frame places the frame.
+// Which event that is depends on the window manager: the platform window's move as the
+// frame is put around it, its first exposure, or the activation; the widget itself sees
+// no move when the frame leaves the client where it was. A window whose frame is never
+// told is one nobody can drag (X11 without a window manager; a Wayland client is never
+// told its place), so waiting for it costs none.
+class CPlacement : public QObject {
 public:
-    explicit CCentring(QWidget& window) : QObject(&window), m_pWindow(&window) { window.installEventFilter(this); }
+    CPlacement(CExDlg& dlg, std::optional<QPoint> ptKept) : QObject(&dlg), m_pDlg(&dlg), m_ptKept(ptKept)
+    {
+        dlg.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (watched == m_pWindow && type == QEvent::Show && !m_bShown) {
+        if (watched == m_pDlg && type == QEvent::Show && !m_bShown) {
             m_bShown = true;
             m_bFramePending = true;
-            if (QWindow* handle = m_pWindow->windowHandle())
+            if (QWindow* handle = m_pDlg->windowHandle())
                 handle->installEventFilter(this);
-            // Moved before QDialog's show event, which then leaves the place alone.
-            CentreFrame(*m_pWindow);
+            // Placed before QDialog's show event, which then leaves the place alone.
+            Place();
         } else if (m_bFramePending && (type == QEvent::Expose || type == QEvent::Move || type == QEvent::WindowActivate)
-                   && HasFrame(*m_pWindow)) {
+                   && FrameExtra(*m_pDlg) != QSize(0, 0)) {
             m_bFramePending = false;
-            CentreFrame(*m_pWindow);
+            Place();
         }
         return false;
     }
 
 private:
-    QWidget* m_pWindow;
+    void Place()
+    {
+        if (m_pDlg->isMaximized())
+            return;
+        QRect frame(QPoint(), m_pDlg->size() + FrameExtra(*m_pDlg));
+        if (m_ptKept) {
+            frame.moveTopLeft(*m_ptKept);
+            PlaceFrame(*m_pDlg, frame, AvailableAreaAt(*m_pDlg, frame.center()));
+            return;
+        }
+        const QRect available = m_pDlg->screen()->availableGeometry();
+        frame.moveCenter(available.center());
+        PlaceFrame(*m_pDlg, frame, available);
+    }
+
+    CExDlg* m_pDlg;
+    std::optional<QPoint> m_ptKept;
     bool m_bShown = false;
     bool m_bFramePending = false;
 };
 
 } // namespace
 
+QRect FitFrameWithin(const QRect& frame, const QRect& available)
+{
+    QRect fitted(frame.topLeft(), frame.size().boundedTo(available.size()));
+    fitted.moveLeft(std::clamp(fitted.left(), available.left(), available.right() - fitted.width() + 1));
+    fitted.moveTop(std::clamp(fitted.top(), available.top(), available.bottom() - fitted.height() + 1));
+    return fitted;
+}
+
+// Opens the window as it was last closed: its size, its column widths, maximised or not,
+// and its place where the platform lets a program choose one. The first time, the
+// template's size.
 void CExDlg::InitPlacement()
 {
-    new CCentring(*this);
+    std::optional<QPoint> ptKept;
+    if (m_pWindowMemory) {
+        m_Kept = m_pWindowMemory->Recall();
+        if (m_Kept.sizeClient.isValid() && !m_Kept.sizeClient.isEmpty())
+            resize(m_Kept.sizeClient);
+        for (std::size_t i = 0; i < m_Kept.nColumnWidths.size() && i < std::size_t(ListModel::kColumns); ++i) {
+            if (m_Kept.nColumnWidths[i] > 0)
+                m_List->setColumnWidth(static_cast<int>(i), m_Kept.nColumnWidths[i]);
+        }
+        if (m_Kept.bMaximized)
+            setWindowState(windowState() | Qt::WindowMaximized);
+        if (!PlatformPlacesWindows())
+            ptKept = m_Kept.ptFrame;
+    }
+    new CPlacement(*this, ptKept);
+}
+
+// Hands the window's size, place and column widths to its memory as it closes. A maximised
+// window keeps the size and place it had before.
+void CExDlg::KeepPlacement()
+{
+    if (!m_pWindowMemory)
+        return;
+    m_Kept.bMaximized = isMaximized();
+    if (!isMaximized() && !isMinimized()) {
+        m_Kept.sizeClient = size();
+        m_Kept.ptFrame = pos();
+    }
+    m_Kept.nColumnWidths.clear();
+    for (int column = 0; column < ListModel::kColumns; ++column)
+        m_Kept.nColumnWidths.push_back(m_List->columnWidth(column));
+    m_pWindowMemory->Keep(m_Kept);
 }

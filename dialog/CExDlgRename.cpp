@@ -20,11 +20,11 @@ void CExDlg::OnRename()
     const ListCtrl::Update update(*m_List);
     LongWork work(this, LongWork::Kind::Pass, m_List->itemCount());
     ShowRowsAsTheyGo(work);
-    const StringAsker ask = [this](const std::string& prompt) {
-        m_List->announceChanges();
+    int row = 0;
+    const StringAsker ask = [this, &row](const std::string& prompt) {
+        ShowRowInHand(row);
         return AskStringWithPrompt(this, prompt);
     };
-    int row = 0;
     while (row < m_List->itemCount()) {
         const int k = FindFileIndex(row);
         if (k < 0)
@@ -40,7 +40,7 @@ void CExDlg::OnRename()
             m_Files.setName(static_cast<std::size_t>(k), rec.strNewName);
             UpdateItemName(row++);
         } else {
-            const int answer = AskRetry(error);
+            const int answer = AskRetry(row, error);
             if (answer == IDCANCEL)
                 return;
             if (answer == IDYES && prompts)
@@ -48,7 +48,7 @@ void CExDlg::OnRename()
             else if (answer == IDNO)
                 ++row;
         }
-        if (!work.step(attempted, DottedName(rec.strName, rec.strExt)))
+        if (!work.step(attempted, DiskName(rec, rec.strName)))
             return;
     }
 }
@@ -72,13 +72,13 @@ void CExDlg::OnRestore()
             m_Files.setName(k, rec.strOrigName);
             UpdateItemName(row++);
         } else {
-            const int answer = AskRetry(error);
+            const int answer = AskRetry(row, error);
             if (answer == IDCANCEL)
                 return;
             if (answer == IDNO)
                 ++row;
         }
-        if (!work.step(attempted, DottedName(rec.strName, rec.strExt)))
+        if (!work.step(attempted, DiskName(rec, rec.strName)))
             return;
     }
 }
@@ -90,9 +90,17 @@ void CExDlg::ShowRowsAsTheyGo(LongWork& work)
     work.setBeforeServe([this] { m_List->announceChanges(); });
 }
 
-int CExDlg::AskRetry(int error)
+// A question about a file makes its row the current row and brings it into view, so the
+// person sees which file it is about; the selection stays as the person made it.
+void CExDlg::ShowRowInHand(int nItem)
 {
     m_List->announceChanges();
+    m_List->showItem(nItem);
+}
+
+int CExDlg::AskRetry(int nItem, int error)
+{
+    ShowRowInHand(nItem);
     const std::string text = GetRenameErrorText(error) + kTryAgain;
     return MessageBox(this, QString::fromStdString(text), MessageIcon::Error, MessageButtons::YesNoCancel);
 }

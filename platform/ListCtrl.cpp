@@ -158,6 +158,55 @@ void ListCtrl::setItemSelected(int row, bool selected)
     selectionModel()->select(m_model.index(row, 0), command);
 }
 
+int ListCtrl::currentItem() const
+{
+    if (m_pendingCurrent != kNoPendingCurrent)
+        return m_pendingCurrent;
+    flushDeletesFrom(0);
+    return currentIndex().row();
+}
+
+void ListCtrl::setCurrentItem(int row)
+{
+    if (m_updateDepth > 0)
+        m_pendingCurrent = row;
+    else
+        applyCurrentItem(row);
+}
+
+void ListCtrl::showItem(int row)
+{
+    flushDeletes();
+    m_pendingCurrent = kNoPendingCurrent;
+    applyCurrentItem(row);
+    scrollTo(m_model.index(row, 0));
+}
+
+void ListCtrl::currentFollowsSwap(int row1, int row2)
+{
+    const int current = currentItem();
+    if (current == row1)
+        setCurrentItem(row2);
+    else if (current == row2)
+        setCurrentItem(row1);
+}
+
+// Through the view's own setCurrentIndex, which also moves the start of a Shift+arrow
+// selection there; selectionCommand keeps the selection as it is meanwhile.
+void ListCtrl::applyCurrentItem(int row)
+{
+    m_movingCurrentOnly = true;
+    setCurrentIndex(row < 0 ? QModelIndex() : m_model.index(row, 0));
+    m_movingCurrentOnly = false;
+}
+
+QItemSelectionModel::SelectionFlags ListCtrl::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    if (m_movingCurrentOnly)
+        return QItemSelectionModel::NoUpdate;
+    return QTreeView::selectionCommand(index, event);
+}
+
 void ListCtrl::beginUpdate()
 {
     if (m_updateDepth++ == 0)
@@ -174,6 +223,11 @@ void ListCtrl::endUpdate()
     m_selection.clear();
     m_selectionLoaded = m_selectionChanged = false;
     m_model.endUpdate();
+    if (m_pendingCurrent != kNoPendingCurrent) {
+        const int row = m_pendingCurrent;
+        m_pendingCurrent = kNoPendingCurrent;
+        applyCurrentItem(row);
+    }
 }
 
 void ListCtrl::flushDeletesFrom(int row) const

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/CellSource.h"
 #include "platform/ListModel.h"
+#include <QItemSelectionModel>
 #include <QTreeView>
 #include <string>
 #include <vector>
@@ -44,6 +45,17 @@ public:
     // Every selected row, ascending.
     std::vector<int> selectedItems() const;
 
+    // The current (focused) row, where the next arrow key, Shift+arrow or Delete acts, or -1.
+    int currentItem() const;
+    // Makes row the current row (-1: none) and the start of the next Shift+arrow
+    // selection, without changing the selection; the view scrolls it into sight.
+    void setCurrentItem(int row);
+    // Makes row the current row at once, even inside an update, and scrolls it into
+    // view; the selection stays.
+    void showItem(int row);
+    // Two rows exchanged their contents: the current row goes with its contents.
+    void currentFollowsSwap(int row1, int row2);
+
     // Inside an update: tells the view now about the cells changed so far, so that long
     // work can be seen as it goes.
     void announceChanges() { m_model.announceChanges(); }
@@ -64,7 +76,12 @@ public:
         ListCtrl& m_list;
     };
 
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+
 private:
+    void applyCurrentItem(int row);
     void beginUpdate();
     void endUpdate();
     // Deletions wait while they come from the bottom up, as a command that deletes
@@ -83,6 +100,10 @@ private:
     mutable std::vector<char> m_selection;
     mutable bool m_selectionLoaded = false;
     bool m_selectionChanged = false;
+    // During an update: the current row to set at its end, or kNoPendingCurrent.
+    static constexpr int kNoPendingCurrent = -2;
+    int m_pendingCurrent = kNoPendingCurrent;
+    bool m_movingCurrentOnly = false;
     // Outside updates: the selected rows, ascending, rebuilt after a change.
     mutable std::vector<int> m_selectedCache;
     mutable bool m_selectedCacheValid = false;

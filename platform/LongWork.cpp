@@ -1,6 +1,7 @@
 #include "platform/LongWork.h"
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QProgressDialog>
 #include <QWidget>
 
@@ -35,6 +36,11 @@ bool IsInput(QEvent::Type type)
     }
 }
 
+bool IsEscape(const QEvent* event)
+{
+    return event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
+}
+
 QString Text(std::string_view bytes)
 {
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -54,6 +60,9 @@ LongWork::~LongWork()
     qApp->removeEventFilter(this);
     delete m_progress;
     QApplication::restoreOverrideCursor();
+    // After the handler that ran the work has returned, as if asked only now.
+    if (m_closeWhenEnded)
+        QMetaObject::invokeMethod(m_window, &QWidget::close, Qt::QueuedConnection);
 }
 
 void LongWork::showAtOnce(bool atOnce)
@@ -115,14 +124,18 @@ void LongWork::updateProgress(std::string_view current)
     m_progress->setValue(m_done);
 }
 
-// Input meant for the window is dropped, not queued, and its close box does nothing;
-// the progress window and the prompts and messages of the work stay usable.
+// Input meant for the window is dropped, not queued; the progress window and the prompts
+// and messages of the work stay usable. The close box and Escape, which end the program,
+// stop the work as Stop does, and the window closes once the work has ended.
 bool LongWork::eventFilter(QObject* watched, QEvent* event)
 {
     if (!watched->isWidgetType())
         return false;
     const QWidget* widget = static_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Close && widget == m_window) {
+    const bool closeBox = event->type() == QEvent::Close && widget == m_window;
+    if (closeBox || (IsEscape(event) && widget->window() == m_window)) {
+        m_stopped = true;
+        m_closeWhenEnded = true;
         event->ignore();
         return true;
     }

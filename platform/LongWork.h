@@ -9,12 +9,13 @@
 class QWidget;
 
 // Work that runs inside the handler that started it (a walk of dropped folders, a rename
-// pass) and may take long. While it lives: the busy cursor shows; input to the window and
-// its close box are refused, so nothing can change the list or wait in the queue for
-// later; and every ~30 ms the events are served, so the window repaints and the window
-// manager sees a live program. Once the work has run for 400 ms a progress window, modal
-// to the window and centred over it, shows how far it has got and offers Stop. Shorter
-// work shows nothing but the cursor.
+// pass) and may take long. While it lives: the busy cursor shows; input to the window is
+// refused, so nothing can change the list or wait in the queue for later, but its close
+// box and Escape stop the work and close the window once the work has ended; and every
+// ~30 ms the events are served, so the window repaints and the window manager sees a
+// live program. Once the work has run for 400 ms a progress window, modal to the window
+// and centred over it, shows how far it has got and offers Stop. Shorter work shows
+// nothing but the cursor.
 class LongWork : public QObject {
     Q_OBJECT
 public:
@@ -58,6 +59,7 @@ private:
     int m_done = 0;
     unsigned m_steps = 0;
     bool m_stopped = false;
+    bool m_closeWhenEnded = false;
     QElapsedTimer m_sinceStart;
     qint64 m_lastServed = 0;
     QPointer<QProgressDialog> m_progress;

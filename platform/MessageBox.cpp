@@ -1,16 +1,18 @@
 #include "platform/MessageBox.h"
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 
-QString applicationName()
+namespace {
+// A box carries the program's name as the caption of the window it belongs to shows it,
+// not the name of the program file.
+QString CaptionFor(const QWidget* parent)
 {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return parent ? parent->window()->windowTitle() : QString();
 }
+} // namespace
 
 int MessageBox(QWidget* parent, const QString& text, MessageIcon icon, MessageButtons buttons)
 {
-    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information, applicationName(),
+    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information, CaptionFor(parent),
                     text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     if (buttons == MessageButtons::Ok) {

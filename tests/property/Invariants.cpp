@@ -214,8 +214,8 @@ std::optional<Breach> CaseChecker::CheckRows(ScenarioContext& ctx) const
             return Breach{"rows: row " + std::to_string(row) + " shows no record of its own", "dump"};
         const FILESTRUCT& rec = files[static_cast<std::size_t>(k)];
         // The Format column has a check of its own (PreviewOracle).
-        const std::vector<std::string> expected = {DottedName(rec.strName, rec.strExt), list.itemText(row, 1),
-                                                   DottedName(rec.strOrigName, rec.strExt)};
+        const std::vector<std::string> expected = {DiskName(rec, rec.strName), list.itemText(row, 1),
+                                                   DiskName(rec, rec.strOrigName)};
         const std::vector<std::string> cells = {list.itemText(row, 0), list.itemText(row, 1), list.itemText(row, 2)};
         if (cells != expected)
             return Breach{"rows: row " + std::to_string(row) + " does not show its record",

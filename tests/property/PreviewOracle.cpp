@@ -20,7 +20,7 @@ std::optional<Breach> CheckPreviewAgainstFullComputation(ScenarioContext& ctx)
         std::string name = format;
         ApplyCounters(row, name);
         const FILESTRUCT& rec = ctx.dlg.NewNameOf(row);
-        const std::string cell = name.empty() ? "[no name]" : DottedName(name, rec.strExt);
+        const std::string cell = name.empty() ? "[no name]" : DiskName(rec, name);
         if (list.itemText(row, 1) != cell)
             return Breach{"preview: row " + std::to_string(row) + " shows " + QuoteArgument(list.itemText(row, 1)),
                           "expect-row " + std::to_string(row) + " "

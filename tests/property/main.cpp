@@ -2,6 +2,7 @@
 // seeds FIRST to FIRST + COUNT - 1, prints each failing case with a script that shows it
 // (with show, every case), and ends with "N passed, N failed".
 #include "PropertyCase.h"
+#include "support/OwnHome.h"
 #include <QApplication>
 #include <cstdlib>
 #include <iostream>
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[])
 {
+    const OwnHome home;
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     if (argc != 3 && !(argc == 4 && std::string(argv[3]) == "show")) {

@@ -95,6 +95,19 @@ Problem ExpectSelected(ScenarioContext& ctx, const Args& args)
     return std::nullopt;
 }
 
+Problem ExpectCurrent(ScenarioContext& ctx, const Args& args)
+{
+    int expected = -1;
+    if (args[0] != "none") {
+        if (Problem p = ParseIndex(args[0], expected))
+            return p;
+    }
+    const int found = FileList(ctx.dlg)->currentIndex().row();
+    if (found != expected)
+        return Mismatch("current row " + args[0], found < 0 ? std::string("none") : "row " + std::to_string(found));
+    return std::nullopt;
+}
+
 // For whoever writes a script: shows what a check would compare, and checks nothing.
 Problem Dump(ScenarioContext& ctx, const Args&)
 {
@@ -104,7 +117,7 @@ Problem Dump(ScenarioContext& ctx, const Args&)
         std::cout << "  row " << row << ": " << QuotedList(RowCells(list, row)) << "\n";
     std::cout << "  status " << Quoted(StatusLine(ctx.dlg)->text()) << ", rename "
               << (DialogButton(ctx.dlg, IDC_RENAME)->isEnabled() ? "enabled" : "disabled") << ", selected rows "
-              << RowNumbers(SelectedRows(list)) << std::endl;
+              << RowNumbers(SelectedRows(list)) << ", current row " << list.currentIndex().row() << std::endl;
     return std::nullopt;
 }
 
@@ -117,6 +130,8 @@ const CommandEntry kListChecks[] = {
      "order the directory read gives)",
      0, -1, false, ExpectNames},
     {"expect-selected", "ROW...", "exactly these rows are selected", 0, -1, false, ExpectSelected},
+    {"expect-current", "ROW|none", "the current row, where the next arrow key acts, is ROW (none: no row is)", 1, 1,
+     false, ExpectCurrent},
     {"dump", "", "prints the rows, the status line, the Rename state and the selection (for debugging; checks nothing)",
      0, 0, false, Dump},
 };

@@ -4,6 +4,7 @@
 #include "ScenarioContext.h"
 #include "dialog/CStringPromptDlg.h"
 #include "dialog/resource.h"
+#include "platform/ListCtrl.h"
 #include "platform/LongWork.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -125,14 +126,29 @@ bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+std::string RowInHand(int row)
+{
+    return "current row " + std::to_string(row) + ", in view";
+}
+
+std::string RowInHand(const QWidget& mainWindow)
+{
+    const ListCtrl* list = mainWindow.findChild<ListCtrl*>();
+    const QModelIndex current = list ? list->currentIndex() : QModelIndex();
+    if (!current.isValid())
+        return "no current row";
+    const bool inView = list->viewport()->rect().contains(list->visualRect(current));
+    return "current row " + std::to_string(current.row()) + (inView ? ", in view" : ", out of view");
+}
+
 void ModalAnswerer::Record(QDialog& window)
 {
     if (auto* box = qobject_cast<QMessageBox*>(&window)) {
-        m_messages.push_back(
-            {IconWord(box->icon()), ButtonsWord(box->standardButtons()), box->text(), box->windowTitle()});
+        m_messages.push_back({IconWord(box->icon()), ButtonsWord(box->standardButtons()), box->text(),
+                              box->windowTitle(), RowInHand(*m_mainWindow)});
     } else if (auto* prompt = qobject_cast<CStringPromptDlg*>(&window)) {
-        m_prompts.push_back(
-            {LabelText(*prompt, IDC_PROMPT), prompt->windowTitle(), LabelText(*prompt, IDC_STRING_LABEL)});
+        m_prompts.push_back({LabelText(*prompt, IDC_PROMPT), prompt->windowTitle(),
+                             LabelText(*prompt, IDC_STRING_LABEL), RowInHand(*m_mainWindow)});
     }
 }
 

@@ -20,13 +20,19 @@ struct ShownMessage {
     std::string buttons; // "ok", "yesnocancel", or a description of another set
     QString text;
     QString caption;
+    std::string rowInHand; // the list's current row as the box opened (see RowInHand)
 };
 
 struct ShownPrompt {
     QString prompt;
     QString caption;
     QString label;
+    std::string rowInHand;
 };
+
+// "current row N, in view", "current row N, out of view" or "no current row".
+std::string RowInHand(const QWidget& mainWindow);
+std::string RowInHand(int row);
 
 // How the next file dialog is answered: these absolute paths from this folder, or cancelled.
 struct FileDialogChoice {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 
@@ -105,6 +106,22 @@ Problem Select(ScenarioContext& ctx, const Args& args)
     return std::nullopt;
 }
 
+// A click with the mouse on the row's File Name cell: the row becomes the current row and
+// the only one selected, and the list takes the focus.
+Problem ClickRow(ScenarioContext& ctx, const Args& args)
+{
+    ListCtrl* list = FileList(ctx.dlg);
+    int row = 0;
+    if (Problem p = ParseIndex(args[0], row))
+        return p;
+    if (row >= list->itemCount())
+        return Mismatch("a row below " + std::to_string(list->itemCount()), args[0]);
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
+    return std::nullopt;
+}
+
 // The id of the button a script names, or 0.
 int ButtonId(const std::string& word)
 {
@@ -135,11 +152,22 @@ struct NamedKey {
     Qt::KeyboardModifiers modifiers;
 };
 constexpr NamedKey kKeys[] = {
-    {"enter", Qt::Key_Return, Qt::NoModifier},        {"escape", Qt::Key_Escape, Qt::NoModifier},
-    {"delete", Qt::Key_Delete, Qt::NoModifier},       {"ctrl+up", Qt::Key_Up, Qt::ControlModifier},
-    {"ctrl+down", Qt::Key_Down, Qt::ControlModifier}, {"f1", Qt::Key_F1, Qt::NoModifier},
+    {"enter", Qt::Key_Return, Qt::NoModifier},
+    {"escape", Qt::Key_Escape, Qt::NoModifier},
+    {"delete", Qt::Key_Delete, Qt::NoModifier},
+    {"up", Qt::Key_Up, Qt::NoModifier},
+    {"down", Qt::Key_Down, Qt::NoModifier},
+    {"shift+up", Qt::Key_Up, Qt::ShiftModifier},
+    {"shift+down", Qt::Key_Down, Qt::ShiftModifier},
+    {"home", Qt::Key_Home, Qt::NoModifier},
+    {"end", Qt::Key_End, Qt::NoModifier},
+    {"ctrl+up", Qt::Key_Up, Qt::ControlModifier},
+    {"ctrl+down", Qt::Key_Down, Qt::ControlModifier},
+    {"f1", Qt::Key_F1, Qt::NoModifier},
     {"ctrl+o", Qt::Key_O, Qt::ControlModifier},
 };
+constexpr const char* kKeyWords =
+    "enter, escape, delete, up, down, shift+up, shift+down, home, end, ctrl+up, ctrl+down, f1 or ctrl+o";
 
 // Ctrl+O opens Add's file dialog, which is cancelled: a script adds files with add.
 Problem Key(ScenarioContext& ctx, const Args& args)
@@ -147,7 +175,7 @@ Problem Key(ScenarioContext& ctx, const Args& args)
     const auto named =
         std::find_if(std::begin(kKeys), std::end(kKeys), [&](const NamedKey& k) { return args[0] == k.word; });
     if (named == std::end(kKeys))
-        return Mismatch("enter, escape, delete, ctrl+up, ctrl+down, f1 or ctrl+o", QuoteArgument(args[0]));
+        return Mismatch(kKeyWords, QuoteArgument(args[0]));
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr)
         return Mismatch("a widget with the keyboard focus", "none");
@@ -180,13 +208,15 @@ const CommandEntry kPersonCommands[] = {
     {"format", "TEXT", "replaces the whole text of the format box with TEXT, in one change", 1, 1, true, Format},
     {"type", "TEXT", "types TEXT at the end of the format box, one character at a time", 1, 1, true, Type},
     {"select", "ROW...", "makes exactly these rows selected; with no ROW, none", 0, -1, true, Select},
+    {"click-row", "ROW", "clicks the row with the mouse: it becomes the current row and the only one selected", 1, 1,
+     true, ClickRow},
     {"click", "BUTTON",
      "presses a button: remove, clear, moveup, movedown, rename, restore, help, cancel; a disabled button does "
      "nothing, as on screen",
      1, 1, true, Click},
     {"key", "KEY",
-     "presses enter, escape, delete, ctrl+up, ctrl+down, f1 or ctrl+o in the widget that has the keyboard focus; "
-     "the file dialog that ctrl+o opens is cancelled",
+     "presses enter, escape, delete, up, down, shift+up, shift+down, home, end, ctrl+up, ctrl+down, f1 or ctrl+o "
+     "in the widget that has the keyboard focus; the file dialog that ctrl+o opens is cancelled",
      1, 1, true, Key},
     {"focus", "WIDGET", "puts the keyboard focus on list or format", 1, 1, true, Focus},
 };

@@ -1,5 +1,6 @@
 #include "LanguageHelp.h"
 #include "ScenarioRun.h"
+#include "support/OwnHome.h"
 #include <QApplication>
 #include <cstring>
 #include <iostream>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
         std::cout << LanguageHelp();
         return 0;
     }
+    const OwnHome home;
     QApplication app(argc, argv);
     // The main dialog ends in every file; that must not end the runner.
     app.setQuitOnLastWindowClosed(false);

@@ -40,12 +40,4 @@ TEST(FullPath, JoinsDirectoryBaseAndExtension)
     }
 }
 
-TEST(DottedName, AlwaysWritesTheDot)
-{
-    EXPECT_EQ(DottedName("README", ""), "README.");
-    EXPECT_EQ(DottedName("", "hidden"), ".hidden");
-    EXPECT_EQ(DottedName("", ""), ".");
-    EXPECT_EQ(DottedName("a.b", "c"), "a.b.c");
-}
-
 } // namespace

@@ -49,7 +49,21 @@ TEST(NaturalOrder, PairsInOrder)
         {"A", "a"},
         {"éa", "Éb"},
         {"É", "é"},
-        {"zebra", "Éclair"}, // accents are not folded away
+        // Accents folded as Unicode's decompositions tell them; the exact bytes break the tie.
+        {"Eagle.jpg", "Été.jpg"},
+        {"Été.jpg", "Fig.jpg"},
+        {"Été.jpg", "Spring.jpg"},
+        {"etat", "Été"},
+        {"Ete", "Été"},
+        {"E\u0301te", "Été"}, // decomposed: the combining accent counts for nothing but the tie
+        {"été", "ETF"},
+        {"Ångström", "Angus"},
+        {"\u212b", "B"}, // Angstrom sign
+        {"Ça", "cb"},
+        {"Éclair", "zebra"},
+        {"ǻ", "b"},   // two accents
+        {"z", "ø"},   // a letter of its own, with no decomposition, stays where its code point is
+        {"가", "각"}, // Hangul syllables are letters, not accented jamo
         {"ςa", "Σb"},
         {"σa", "ςb"},
         {"Σa", "σb"},
@@ -57,7 +71,8 @@ TEST(NaturalOrder, PairsInOrder)
         {"ß", "ẞ"},
         {"ssb", "ßa"},     // simple folding: "ß" is not "ss"
         {"\u212aa", "kb"}, // Kelvin sign
-        {"j", "\u0130"},   // no Turkic folding
+        {"\u0130", "j"},   // capital I with a dot: the dot is an accent
+        {"i", "\u0130"},   // no Turkic folding: level with i, the bytes decide
         // Prefixes.
         {"", "a"},
         {"IMG", "IMG1"},
@@ -80,7 +95,7 @@ TEST(NaturalOrder, PairsInOrder)
         {"Z\xed\xa0\x80", "a\xed\xa0\x80"},         // surrogate
         {"Z\xf4\x90\x80\x80", "a\xf4\x90\x80\x80"}, // past U+10FFFF
         {"aé", "Zé"},                               // valid, so folded
-        {"\xc3\x8a\xff", "É"},                      // against the fold of "É", C3 A9
+        {"É", "\xc3\x8a\xff"},                      // against the fold of "É", plain e
         // Control bytes, 0x00 among them.
         {"a", "a\0"s},
         {"a\0"s, "a\x01"},
@@ -97,11 +112,10 @@ TEST(NaturalOrder, PairsInOrder)
 
 std::vector<std::string> GeneratedNames(std::size_t count)
 {
-    const std::vector<std::string> pieces = {"a",   "A", "b", "Z", "é",      "É",    "ß",
-                                             "ẞ",   "ς", "σ", "Σ", "\u212a", "k",    "0",
-                                             "00",  "1", "2", "9", "10",     "007",  "18446744073709551616",
-                                             "_",   ".", "-", " ", "\xff",   "\xc3", "\0"s,
-                                             "\x01"};
+    const std::vector<std::string> pieces = {"a",      "A",  "b", "Z", "é",    "É",    "ß",      "e",
+                                             "\u0301", "E",  "ẞ", "ς", "σ",    "Σ",    "\u212a", "k",
+                                             "0",      "00", "1", "2", "9",    "10",   "007",    "18446744073709551616",
+                                             "_",      ".",  "-", " ", "\xff", "\xc3", "\0"s,    "\x01"};
     std::mt19937 random(9);
     std::uniform_int_distribution<std::size_t> length(0, 6), piece(0, pieces.size() - 1);
     std::vector<std::string> names(count);

@@ -6,7 +6,7 @@
 namespace {
 
 struct SplitCase {
-    std::string path, dir, name, ext, dotted;
+    std::string path, dir, name, ext, fileName; // fileName: the name joined again as on disk
 };
 
 TEST(SplitPath, SplitsAtLastSeparatorAndLastDot)
@@ -15,18 +15,18 @@ TEST(SplitPath, SplitsAtLastSeparatorAndLastDot)
         {"/dir/x.txt", "/dir/", "x", "txt", "x.txt"},
         {"/dir/a.b.c", "/dir/", "a.b", "c", "a.b.c"},
         {"/dir/.hidden", "/dir/", "", "hidden", ".hidden"},
-        {"/dir/noext", "/dir/", "noext", "", "noext."},
+        {"/dir/noext", "/dir/", "noext", "", "noext"},
         {"/dir/file.", "/dir/", "file", "", "file."},
         {"/dir/....", "/dir/", "...", "", "...."},
-        {"/dir.d/noext", "/dir.d/", "noext", "", "noext."},
+        {"/dir.d/noext", "/dir.d/", "noext", "", "noext"},
         {"x.txt", "", "x", "txt", "x.txt"},
-        {"/dir/", "/dir/", "", "", "."},
+        {"/dir/", "/dir/", "", "", ""},
         // Only "/" separates folders: "\" is part of a name.
         {"C:\\dir\\x.txt", "", "C:\\dir\\x", "txt", "C:\\dir\\x.txt"},
         {"/d/a\\b.txt", "/d/", "a\\b", "txt", "a\\b.txt"},
         {"/home/u/a\\b.tar.gz", "/home/u/", "a\\b.tar", "gz", "a\\b.tar.gz"},
         {"/d/\xff\xfe.\x80\x01", "/d/", "\xff\xfe", std::string("\x80\x01"), "\xff\xfe.\x80\x01"},
-        {"", "", "", "", "."},
+        {"", "", "", "", ""},
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.path);
@@ -35,7 +35,10 @@ TEST(SplitPath, SplitsAtLastSeparatorAndLastDot)
         EXPECT_EQ(dir, c.dir);
         EXPECT_EQ(name, c.name);
         EXPECT_EQ(ext, c.ext);
-        EXPECT_EQ(DottedName(name, ext), c.dotted);
+        FILESTRUCT rec;
+        rec.strExt = ext;
+        rec.bTrailingDot = !c.path.empty() && c.path.back() == '.';
+        EXPECT_EQ(DiskName(rec, name), c.fileName);
     }
 }
 

@@ -111,7 +111,7 @@ TEST(Keyboard, ListKeysActOnTheSelectedRows)
         std::vector<int> selectedAfter;
     };
     const Case cases[] = {
-        {"Delete", kDelete, {1, 2}, {"f0.txt", "f3.txt"}, {}},
+        {"Delete", kDelete, {1, 2}, {"f0.txt", "f3.txt"}, {1}}, // the row now in the first removed row's place
         {"Ctrl+Down", kCtrlDown, {1}, {"f0.txt", "f2.txt", "f1.txt", "f3.txt"}, {2}},
         {"Ctrl+Up", kCtrlUp, {2}, {"f0.txt", "f2.txt", "f1.txt", "f3.txt"}, {1}},
     };

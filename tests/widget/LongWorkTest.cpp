@@ -1,6 +1,6 @@
 // A long rename pass keeps the window alive: the list repaints with the names renamed so
-// far, while clicks, keys and the close box meant for the window are refused, not kept
-// for later.
+// far, while clicks and keys meant for the window are refused, not kept for later; Escape
+// and the close box stop it.
 #include "platform/LongWork.h"
 #include "core/RenameSyscalls.h"
 #include "dialog/CExDlg.h"
@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -42,56 +43,103 @@ protected:
     }
 };
 
-TEST(LongWork, PassRepaintsAndRefusesInputMeantForTheWindow)
-{
-    constexpr int kFiles = 60;
-    TempDir dir("quillfold-long");
-    std::vector<std::string> paths;
-    for (int i = 0; i < kFiles; ++i) {
-        paths.push_back(dir / ("f" + std::to_string(i) + ".txt"));
-        ASSERT_TRUE(WriteFile(paths.back(), std::to_string(i)));
+// A window with files listed and a format typed, whose renames each take a while.
+class SlowPass : public ::testing::Test {
+protected:
+    static constexpr int kFiles = 60;
+
+    void SetUp() override
+    {
+        for (int i = 0; i < kFiles; ++i) {
+            m_paths.push_back(m_dir / ("f" + std::to_string(i) + ".txt"));
+            ASSERT_TRUE(WriteFile(m_paths.back(), std::to_string(i)));
+        }
+        m_dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dlg));
+        m_dlg.OnDropFiles(m_paths);
+        ASSERT_EQ(list()->itemCount(), kFiles);
+        m_dlg.DlgItem<QLineEdit>(IDC_FORMAT)->setText(QStringLiteral("n%counter1"));
+        g_system = SystemRenameSyscalls();
+        RenameSyscalls slow = g_system;
+        slow.renameNoReplace = &SlowRename;
+        m_previous = UseRenameSyscalls(slow);
     }
-    CExDlg dlg;
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    dlg.OnDropFiles(paths);
-    auto* list = dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
-    ASSERT_EQ(list->itemCount(), kFiles);
-    dlg.DlgItem<QLineEdit>(IDC_FORMAT)->setText(QStringLiteral("n%counter1"));
+    void TearDown() override { UseRenameSyscalls(m_previous); }
 
-    g_system = SystemRenameSyscalls();
-    RenameSyscalls slow = g_system;
-    slow.renameNoReplace = &SlowRename;
-    const RenameSyscalls previous = UseRenameSyscalls(slow);
+    ListCtrl* list() { return m_dlg.DlgItem<ListCtrl>(IDC_FILE_LIST); }
 
-    // Once the pass runs, a person clicks Clear, presses Escape and the close box.
-    PaintCounter counter(list->viewport());
+    // Presses Rename; once the pass runs, the person does `act`, once. False when the pass
+    // served no events.
+    bool RenameWhile(const std::function<void()>& act)
+    {
+        bool acted = false;
+        QTimer person;
+        person.setInterval(5);
+        QObject::connect(&person, &QTimer::timeout, [&] {
+            if (acted || m_dlg.findChild<LongWork*>() == nullptr)
+                return;
+            acted = true;
+            act();
+        });
+        person.start();
+        m_dlg.DlgItem<QAbstractButton>(IDC_RENAME)->click();
+        return acted;
+    }
+
+    TempDir m_dir{"quillfold-long"};
+    std::vector<std::string> m_paths;
+    CExDlg m_dlg;
+    RenameSyscalls m_previous;
+};
+
+TEST_F(SlowPass, RepaintsAndRefusesClicksMeantForTheWindow)
+{
+    PaintCounter counter(list()->viewport());
     int paintsBefore = -1;
-    QTimer person;
-    person.setInterval(5);
-    QObject::connect(&person, &QTimer::timeout, [&] {
-        if (paintsBefore >= 0 || dlg.findChild<LongWork*>() == nullptr)
-            return;
+    ASSERT_TRUE(RenameWhile([&] {
         paintsBefore = counter.paints;
-        QTest::mouseClick(dlg.DlgItem<QAbstractButton>(IDC_CLEAR), Qt::LeftButton);
-        QTest::keyClick(list, Qt::Key_Escape);
-        QCloseEvent close;
-        QApplication::sendEvent(&dlg, &close);
-    });
-    person.start();
-    dlg.DlgItem<QAbstractButton>(IDC_RENAME)->click();
-    person.stop();
-    const int paintsDuring = counter.paints - paintsBefore;
-    UseRenameSyscalls(previous);
-
-    ASSERT_GE(paintsBefore, 0) << "the pass served no events";
-    EXPECT_GT(paintsDuring, 0);
+        QTest::mouseClick(m_dlg.DlgItem<QAbstractButton>(IDC_CLEAR), Qt::LeftButton);
+        QTest::keyClick(list(), Qt::Key_Delete);
+    })) << "the pass served no events";
+    EXPECT_GT(counter.paints - paintsBefore, 0);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(dlg.isVisible());
-    ASSERT_EQ(list->itemCount(), kFiles);
+    EXPECT_TRUE(m_dlg.isVisible());
+    ASSERT_EQ(list()->itemCount(), kFiles);
     for (int i = 0; i < kFiles; ++i) {
-        EXPECT_EQ(list->itemText(i, 0), "n" + std::to_string(i + 1) + ".txt");
-        EXPECT_EQ(ReadFile(dir / ("n" + std::to_string(i + 1) + ".txt")), std::to_string(i));
+        EXPECT_EQ(list()->itemText(i, 0), "n" + std::to_string(i + 1) + ".txt");
+        EXPECT_EQ(ReadFile(m_dir / ("n" + std::to_string(i + 1) + ".txt")), std::to_string(i));
+    }
+}
+
+// Escape and the close box end the program; during long work they stop it first, after
+// the file in hand as Stop does, and the window closes once the work has ended.
+TEST_F(SlowPass, EscapeAndTheCloseBoxStopTheWorkThenCloseTheWindow)
+{
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "close box");
+        if (!m_dlg.isVisible()) {
+            m_dlg.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dlg));
+        }
+        m_dlg.DlgItem<QAbstractButton>(IDC_RESTORE)->click();
+        ASSERT_TRUE(RenameWhile([&] {
+            if (escape) {
+                QTest::keyClick(list(), Qt::Key_Escape);
+            } else {
+                QCloseEvent close;
+                QApplication::sendEvent(&m_dlg, &close);
+            }
+        }));
+        EXPECT_TRUE(m_dlg.isVisible()) << "closed before the work ended";
+        int renamed = 0;
+        while (renamed < kFiles && list()->itemText(renamed, 0) == "n" + std::to_string(renamed + 1) + ".txt")
+            ++renamed;
+        EXPECT_GT(renamed, 0);
+        EXPECT_LT(renamed, kFiles);
+        for (int i = renamed; i < kFiles; ++i)
+            EXPECT_EQ(ReadFile(m_paths[static_cast<std::size_t>(i)]), std::to_string(i));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(m_dlg.isVisible());
     }
 }
 

@@ -1,0 +1,119 @@
+// The window keeps its size, place and column widths between runs, in the user's Qt
+// settings; it opens no larger than the screen's available area and on it.
+#include "dialog/CExDlg.h"
+#include "dialog/CSettingsWindowMemory.h"
+#include "dialog/resource.h"
+#include "platform/ListCtrl.h"
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A memory that holds what it is given, for places no settings file would hold.
+class CHeldMemory : public CWindowMemory {
+public:
+    WINDOWMEMORY held;
+    WINDOWMEMORY Recall() const override { return held; }
+    void Keep(const WINDOWMEMORY& memory) override { held = memory; }
+};
+
+QString SettingsFile()
+{
+    return QDir::homePath() + QStringLiteral("/.config/Quillfold/Quillfold.conf");
+}
+
+void ShowAndWait(CExDlg& dlg)
+{
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+}
+
+TEST(WindowMemory, FirstRunKeepsTheUsualSizeThenTheWindowOpensAsItWasClosed)
+{
+    QFile::remove(SettingsFile());
+    CSettingsWindowMemory memory;
+    QSize usual;
+    int cancelGap = 0; // from Cancel's right edge to the window's
+    {
+        CExDlg plain;
+        usual = plain.size();
+        cancelGap = plain.width() - plain.DlgItem<QWidget>(IDCANCEL_BUTTON)->geometry().right();
+    }
+    QPoint place;
+    {
+        CExDlg dlg(&memory);
+        ShowAndWait(dlg);
+        EXPECT_EQ(dlg.size(), usual);
+        dlg.resize(usual + QSize(60, 40));
+        dlg.move(dlg.pos() - QPoint(20, 10));
+        place = dlg.pos();
+        dlg.DlgItem<ListCtrl>(IDC_FILE_LIST)->setColumnWidth(2, 250);
+        dlg.reject();
+    }
+    ASSERT_TRUE(QFile::exists(SettingsFile()));
+    CExDlg again(&memory);
+    ShowAndWait(again);
+    EXPECT_EQ(again.size(), usual + QSize(60, 40));
+    EXPECT_EQ(again.pos(), place);
+    auto* list = again.DlgItem<ListCtrl>(IDC_FILE_LIST);
+    EXPECT_EQ(list->columnWidth(0), 174);
+    EXPECT_EQ(list->columnWidth(2), 250);
+    // The controls follow the remembered size as they follow any resize.
+    EXPECT_EQ(again.width() - again.DlgItem<QWidget>(IDCANCEL_BUTTON)->geometry().right(), cancelGap);
+    again.reject();
+    QFile::remove(SettingsFile());
+}
+
+// A remembered place that no screen shows any more (a monitor unplugged), or a size that
+// a smaller screen cannot hold, is brought within the screen's available area.
+TEST(WindowMemory, ARememberedWindowIsBroughtOnScreenAndFitted)
+{
+    struct Case {
+        QPoint place;
+        QSize size;
+    };
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const Case cases[] = {
+        {QPoint(5000, 4000), QSize(500, 330)},
+        {QPoint(-3000, -50), QSize(500, 330)},
+        {QPoint(available.right() - 100, 10), QSize(500, 330)},
+        {QPoint(0, 0), available.size() * 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1,%2 %3x%4")
+                         .arg(c.place.x())
+                         .arg(c.place.y())
+                         .arg(c.size.width())
+                         .arg(c.size.height())
+                         .toStdString());
+        CHeldMemory memory;
+        memory.held.sizeClient = c.size;
+        memory.held.ptFrame = c.place;
+        CExDlg dlg(&memory);
+        ShowAndWait(dlg);
+        EXPECT_TRUE(available.contains(dlg.frameGeometry()));
+    }
+}
+
+TEST(WindowMemory, FitFrameWithin)
+{
+    const QRect area(0, 30, 800, 570);
+    struct Case {
+        QRect frame, fitted;
+    };
+    const Case cases[] = {
+        {QRect(100, 100, 400, 300), QRect(100, 100, 400, 300)}, // inside: stays
+        {QRect(600, 100, 400, 300), QRect(400, 100, 400, 300)}, // past the right edge
+        {QRect(-50, 0, 400, 300), QRect(0, 30, 400, 300)},      // past the top-left corner
+        {QRect(100, 100, 1000, 300), QRect(0, 100, 800, 300)},  // too wide
+        {QRect(100, 100, 1000, 900), area},                     // larger both ways
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitFrameWithin(c.frame, area), c.fitted);
+}
+
+} // namespace
