@@ -1,4 +1,5 @@
 #include "core/FileRecord.h"
+#include "core/NameToken.h"
 #include "core/PromptStrings.h"
 #include "core/RenameErrorText.h"
 #include "dialog/CExDlg.h"
@@ -12,9 +13,9 @@ const char kTryAgain[] = "\n\nWould you like to try again?";
 } // namespace
 
 // Renames the listed files row by row from the top, asking for each "%s" just before
-// its file. A failure offers Yes (this file again, prompts included), No (skip it) and
-// Cancel (stop); Stop in the progress window ends the pass after the file in hand, as
-// Cancel does. Nothing done before a stop is undone.
+// its file and putting the file's present name in for "%name" after the answers. A failure offers Yes (this file again,
+// prompts included), No (skip it) and Cancel (stop); Stop in the progress window ends the pass after the file in hand,
+// as Cancel does. Nothing done before a stop is undone.
 void CExDlg::OnRename()
 {
     const ListCtrl::Update update(*m_List);
@@ -34,10 +35,11 @@ void CExDlg::OnRename()
         // Only prompts change the name, so only a name with "%s" needs keeping for a retry.
         const bool prompts = rec.strNewName.find("%s") != std::string::npos;
         const std::string savedNewName = prompts ? rec.strNewName : std::string();
-        PromptStrings(rec.strNewName, ask);
-        const int error = RenameRecordTo(rec, rec.strNewName);
+        PromptStrings(rec.strNewName, ask, rec.strName);
+        std::string target = WithPresentName(rec.strNewName, rec.strName);
+        const int error = RenameRecordTo(rec, target);
         if (error == 0) {
-            m_Files.setName(static_cast<std::size_t>(k), rec.strNewName);
+            m_Files.setName(static_cast<std::size_t>(k), std::move(target));
             UpdateItemName(row++);
         } else {
             const int answer = AskRetry(error);

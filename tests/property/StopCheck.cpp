@@ -1,5 +1,6 @@
 #include "Invariants.h"
 #include "ModalAnswerer.h"
+#include "core/NameToken.h"
 #include "dialog/CExDlg.h"
 #include "platform/ListCtrl.h"
 #include <algorithm>
@@ -48,8 +49,11 @@ std::optional<Breach> CaseChecker::CheckStop(ScenarioContext& ctx, const Step& s
     }
     const bool restore = step.commands.back().args.front() == "restore";
     std::size_t missed = 0;
-    for (std::size_t r = 0; r < stop; ++r)
-        missed += rows[r].name != (restore ? rows[r].origName : rows[r].newName) ? 1 : 0;
+    for (std::size_t r = 0; r < stop; ++r) {
+        // "%name" in the answered name stands for the name the row had when the pass began.
+        const std::string target = restore ? rows[r].origName : WithPresentName(rows[r].newName, m_rowsBefore[r].name);
+        missed += rows[r].name != target ? 1 : 0;
+    }
     const std::size_t boxes = ctx.modals.GivenReplies().size() - m_repliesBefore;
     if (missed > boxes || boxes > stop)
         return Breach{
