@@ -50,6 +50,10 @@ std::string UsedBase(Rng& rng)
 // A format from the grammar: counters, "%s", "%name", "/", "..", literal text; possibly empty.
 std::string FormatText(Rng& rng, int dotsLeft)
 {
+    static const std::vector<std::string> kRenumbering = {"IMG_%counter",  "IMG_%counter0", "IMG_%counter1",
+                                                          "IMG_%counter2", "IMG_%counter3", "%name"};
+    if (rng.Chance(0.2))
+        return rng.Pick(kRenumbering);
     for (;;) {
         std::string format;
         for (int i = rng.Int(0, 4); i > 0; --i) {
