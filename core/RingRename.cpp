@@ -22,8 +22,10 @@ const FILESTRUCT& At(const FileTable& files, const RingMove& move)
     return files[move.index];
 }
 
-// k - 1 exchanges, each between the first member's old name, where the file still to be
-// placed waits, and the next member's name. Undone in reverse order on a failure.
+// k - 1 exchanges, each between the first member's name, where the file still to be
+// placed waits, and the next member's name. The records keep their names until every
+// exchange is done, so each exchange goes between the two records' present names. Undone
+// in reverse order on a failure.
 RingOutcome ExchangeRound(FileTable& files, std::span<const RingMove> ring, std::span<const std::string> names)
 {
     RingOutcome out;
@@ -31,7 +33,7 @@ RingOutcome ExchangeRound(FileTable& files, std::span<const RingMove> ring, std:
     std::size_t done = 0;
     for (std::size_t t = 1; t < ring.size(); ++t) {
         const FILESTRUCT& next = At(files, ring[t]);
-        out.error = ExchangeNames(FullPath(first, names[0]), FullPath(next, names[t]));
+        out.error = ExchangeRecordFiles(first, next);
         if (out.error != 0) {
             out.failed = t - 1;
             break;
@@ -45,7 +47,7 @@ RingOutcome ExchangeRound(FileTable& files, std::span<const RingMove> ring, std:
     }
     while (done > 0) {
         const FILESTRUCT& next = At(files, ring[done]);
-        if (ExchangeNames(FullPath(first, names[0]), FullPath(next, names[done])) != 0)
+        if (ExchangeRecordFiles(first, next) != 0)
             break;
         --done;
     }
