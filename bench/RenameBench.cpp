@@ -1,5 +1,6 @@
 // Rename then Restore of every listed file, without prompts, against a bare loop of
-// no-replace renames there and back.
+// no-replace renames there and back; and the same with a format that renumbers the files,
+// against the first.
 #include "BenchSupport.h"
 #include "dialog/resource.h"
 #include <algorithm>
@@ -39,12 +40,13 @@ void BareRename(benchmark::State& state)
     RecordBaseline(state, "BareRename/" + std::to_string(state.range(0)), seconds);
 }
 
-void RenameRestore(benchmark::State& state)
+// Rename then Restore through the dialog with the given format.
+double RenameRestoreWith(benchmark::State& state, const std::string& format)
 {
     const BenchTree& tree = SharedTree(static_cast<int>(state.range(0)));
     DialogDriver driver;
     driver.drop(tree.files);
-    driver.setFormat("r%counter");
+    driver.setFormat(format);
     driver.settle();
     double stall = 0;
     const double seconds = TimeIterations(state, [&] {
@@ -56,10 +58,27 @@ void RenameRestore(benchmark::State& state)
     });
     if (access(tree.files.front().c_str(), F_OK) != 0 || access(tree.files.back().c_str(), F_OK) != 0)
         state.SkipWithError("Restore did not bring the files back");
-    ReportRatio(state, "BareRename/" + std::to_string(state.range(0)), seconds);
     state.counters["stall_ms"] = stall;
+    return seconds;
+}
+
+void RenameRestore(benchmark::State& state)
+{
+    const double seconds = RenameRestoreWith(state, "r%counter");
+    ReportRatio(state, "BareRename/" + std::to_string(state.range(0)), seconds);
+    RecordBaseline(state, "RenameRestore/" + std::to_string(state.range(0)), seconds);
+}
+
+// Renumbering by one: every file's new name is held by the next row's file in its folder
+// (the last of each folder of 100 moves to a free name), so the rows wait for one another
+// and the Restore runs straight down.
+void RenameRestoreRenumbering(benchmark::State& state)
+{
+    const double seconds = RenameRestoreWith(state, "IMG_%counter100001");
+    ReportRatio(state, "RenameRestore/" + std::to_string(state.range(0)), seconds);
 }
 } // namespace
 
 BENCHMARK(BareRename)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RenameRestore)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RenameRestoreRenumbering)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -47,6 +47,34 @@ bool FileTable::containsEntry(const FILESTRUCT& rec, std::uint64_t hash) const
     });
 }
 
+int FileTable::idHoldingName(const FILESTRUCT& rec, const std::string& base) const
+{
+    // The entry's folder: a "/" in the name leads from the record's folder to another.
+    const std::size_t slash = base.rfind('/');
+    const bool moves = slash != std::string::npos && !LeadsToItsOwnFolder(std::string_view(base).substr(0, slash + 1));
+    const FolderRef folder = moves ? FolderRef::LookUp(rec.strDir.path() + base.substr(0, slash + 1)) : rec.strDir;
+    std::string name = base.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (!rec.strExt.empty() || rec.bTrailingDot)
+        name += '.';
+    name += rec.strExt;
+
+    const std::uint64_t folderHash = folder.hash();
+    m_entryBytes.assign(reinterpret_cast<const char*>(&folderHash), sizeof folderHash);
+    m_entryBytes += name;
+    int holder = 0;
+    std::string otherName;
+    m_idsByEntry.any(std::hash<std::string>()(m_entryBytes), [&](int id) {
+        const FILESTRUCT& other = m_records[static_cast<std::size_t>(indexOfId(id))];
+        otherName.clear();
+        AppendEntryName(other, otherName);
+        if (otherName != name || !(entryFolder(other) == folder))
+            return false;
+        holder = id;
+        return true;
+    });
+    return holder;
+}
+
 bool FileTable::appendUnlessListed(FILESTRUCT rec)
 {
     const std::uint64_t hash = entryHash(rec);

@@ -1,5 +1,6 @@
 #include "core/IsConflict.h"
 #include "core/HashParts.h"
+#include "core/NameToken.h"
 
 #include <algorithm>
 #include <bit>
@@ -15,22 +16,23 @@ bool HasStringToken(const std::string& name)
     return name.find("%s") != std::string::npos;
 }
 
-std::uint64_t NewPathHash(const FILESTRUCT& r)
+std::uint64_t NewPathHash(const FILESTRUCT& r, std::string_view newName)
 {
     const std::uint64_t folder = r.strDir.hash();
-    return HashParts({r.strNewName, std::string_view(reinterpret_cast<const char*>(&folder), sizeof folder), r.strExt});
+    return HashParts({newName, std::string_view(reinterpret_cast<const char*>(&folder), sizeof folder), r.strExt});
 }
 
-} // namespace
+// The name each record will have: its new name with "%name" put in, or the new name itself
+// where no "%name" is in play.
+struct PlainNames {
+    const std::string& operator()(const FILESTRUCT& r) const { return r.strNewName; }
+};
+struct NamesWithPresentName {
+    std::string operator()(const FILESTRUCT& r) const { return WithPresentName(r.strNewName, r.strName); }
+};
 
-bool IsConflict(const FILESTRUCT& a, const FILESTRUCT& b)
-{
-    // Cheapest tests first: most pairs already differ in directory or new name.
-    return a.strDir == b.strDir && a.strNewName == b.strNewName && a.strExt == b.strExt && HasStringToken(a.strNewName)
-        && HasStringToken(b.strNewName);
-}
-
-bool HasConflict(std::span<const FILESTRUCT> records)
+template <typename NewNameOf>
+bool AnyConflict(std::span<const FILESTRUCT> records, NewNameOf newNameOf)
 {
     // Only names that still hold "%s" can conflict, and only when their hashes meet.
     // The hashes are spread over buckets by their top bits in two sequential passes, so a
@@ -44,7 +46,7 @@ bool HasConflict(std::span<const FILESTRUCT> records)
     entries.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i)
         if (HasStringToken(records[i].strNewName))
-            entries.push_back({NewPathHash(records[i]), static_cast<std::uint32_t>(i)});
+            entries.push_back({NewPathHash(records[i], newNameOf(records[i])), static_cast<std::uint32_t>(i)});
     if (entries.size() < 2)
         return false;
 
@@ -60,11 +62,33 @@ bool HasConflict(std::span<const FILESTRUCT> records)
     for (const Entry& e : entries)
         byBucket[next[bucketOf(e.hash)]++] = e;
 
+    const auto same = [&](const FILESTRUCT& a, const FILESTRUCT& b) {
+        return a.strDir == b.strDir && a.strExt == b.strExt && newNameOf(a) == newNameOf(b);
+    };
     for (std::size_t b = 0; b + 1 < starts.size(); ++b)
         for (std::uint32_t i = starts[b]; i < starts[b + 1]; ++i)
             for (std::uint32_t j = i + 1; j < starts[b + 1]; ++j)
                 if (byBucket[i].hash == byBucket[j].hash
-                    && IsConflict(records[byBucket[i].index], records[byBucket[j].index]))
+                    && same(records[byBucket[i].index], records[byBucket[j].index]))
                     return true;
     return false;
+}
+
+} // namespace
+
+bool IsConflict(const FILESTRUCT& a, const FILESTRUCT& b)
+{
+    // Cheapest tests first: most pairs already differ in directory or new name.
+    return a.strDir == b.strDir && a.strNewName == b.strNewName && a.strExt == b.strExt && HasStringToken(a.strNewName)
+        && HasStringToken(b.strNewName);
+}
+
+bool HasConflict(std::span<const FILESTRUCT> records)
+{
+    return AnyConflict(records, PlainNames{});
+}
+
+bool HasConflictWithPresentNames(std::span<const FILESTRUCT> records)
+{
+    return AnyConflict(records, NamesWithPresentName{});
 }

@@ -10,3 +10,8 @@ bool IsConflict(const FILESTRUCT& a, const FILESTRUCT& b);
 // and spread over buckets; only names whose hashes meet in a bucket are compared, so a
 // preview over a million rows stays linear.
 bool HasConflict(std::span<const FILESTRUCT> records);
+
+// The same, where the new names may hold "%name": two records meet when their new names
+// are equal once each has its present name put in, and both still hold a "%s" of their own
+// (a "%s" in a present name is part of that name, not a token).
+bool HasConflictWithPresentNames(std::span<const FILESTRUCT> records);

@@ -1,4 +1,5 @@
 #include "core/PromptStrings.h"
+#include "core/NameToken.h"
 
 #include <cstddef>
 
@@ -13,12 +14,17 @@ std::string PromptTextFor(const std::string& name)
 
 void PromptStrings(std::string& name, const StringAsker& ask)
 {
+    PromptStrings(name, ask, kNameToken);
+}
+
+void PromptStrings(std::string& name, const StringAsker& ask, std::string_view presentName)
+{
     std::size_t from = 0;
     for (;;) {
         const std::size_t p = name.find("%s", from);
         if (p == std::string::npos)
             return;
-        const std::optional<std::string> answer = ask(PromptTextFor(name));
+        const std::optional<std::string> answer = ask(PromptTextFor(WithPresentName(name, presentName)));
         if (!answer)
             return;
         name.replace(p, 2, *answer);

@@ -57,7 +57,8 @@ const char kFormatHelp[] =
     "Consider the format string: \"File %counter7.3 %s\"\n\n"
     "Your files will be named as follows: File 007 string1, File 008 string2, File 009 string3, ...\n\n"
     "In %counterX.Y: X is the starting number of your counter, and Y is the minimum number of digits to use.\n"
-    "In %s: You will be prompt for a string for each file you have in the list.";
+    "In %s: You will be prompt for a string for each file you have in the list.\n"
+    "In %name: the file's present name, without its extension, to keep it and add to it.";
 } // namespace
 
 CExDlg::CExDlg(CWindowMemory* pMemory) : QDialog(nullptr), m_hIcon(MainIcon()), m_pWindowMemory(pMemory)

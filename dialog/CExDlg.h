@@ -90,6 +90,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // One Rename or Restore pass (CExDlgRename.cpp).
+    class CPass;
+    friend class CPass;
     // Where the records and the rows ended before a command began adding.
     struct AddedSince {
         std::size_t records;

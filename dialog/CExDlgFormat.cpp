@@ -1,6 +1,7 @@
 #include "core/ApplyCounters.h"
 #include "core/FileRecord.h"
 #include "core/IsConflict.h"
+#include "core/NameToken.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
 #include "platform/ListCtrl.h"
@@ -47,9 +48,13 @@ void CExDlg::OnChangeFormat()
 // one extension. With counters that tell every row apart no two names are equal. Without
 // counters every name is the format itself: a conflict exactly when it holds "%s" and two
 // records share folder and extension, a count the records keep. Anything else (a counter
-// that can come out empty or wrap) takes the full scan over every row's name.
+// that can come out empty or wrap, or "%name") takes the full scan over every row's name,
+// each with its file's present name put in.
 bool CExDlg::NewNamesConflict(const std::string& format)
 {
+    // "%name" makes every row's name its own: only the scan can tell.
+    if (HasNameToken(format))
+        return NewNamesConflictByScan();
     if (!HasCounter(format))
         return HasStringToken(format) && m_Files.hasSharedFolderAndExtension();
     if (CountersTellRowsApart(format, m_List->itemCount()))
@@ -62,7 +67,7 @@ bool CExDlg::NewNamesConflictByScan()
     const int rows = m_List->itemCount();
     for (int r = 0; r < rows; ++r)
         NewNameOf(r);
-    return HasConflict(m_Files.records());
+    return HasConflictWithPresentNames(m_Files.records());
 }
 
 // The row's record, its new name brought up to the preview run that reached the row. A
@@ -91,7 +96,8 @@ int CExDlg::FirstRowWithoutRecord()
 }
 
 // The Format cell: the name the rename will write, as the run that reached the row built
-// it, "[no name]" for an empty name; empty until a run reaches the row.
+// it, with the file's present name for "%name", "[no name]" for an empty name; empty until
+// a run reaches the row.
 std::string CExDlg::PreviewCell(int nItem, const FILESTRUCT& rec) const
 {
     const PreviewRuns::Run* run = m_Preview.runOf(nItem);
@@ -99,6 +105,8 @@ std::string CExDlg::PreviewCell(int nItem, const FILESTRUCT& rec) const
         return {};
     std::string name = run->format;
     ApplyCounters(nItem, name);
+    if (HasNameToken(name))
+        name = WithPresentName(name, rec.strName);
     if (name.empty())
         return kNoName;
     return DiskName(rec, name);

@@ -1,56 +1,195 @@
 #include "core/FileRecord.h"
+#include "core/NameToken.h"
 #include "core/PromptStrings.h"
 #include "core/RenameErrorText.h"
+#include "core/RenameOrder.h"
+#include "core/RingRename.h"
 #include "dialog/CExDlg.h"
 #include "dialog/CStringPromptDlg.h"
 #include "platform/ListCtrl.h"
 #include "platform/LongWork.h"
 #include "platform/MessageBox.h"
+#include <functional>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 const char kTryAgain[] = "\n\nWould you like to try again?";
+const char kStranded[] = "Error renaming file. A file could not be given its name back and is now named \"";
 } // namespace
 
+// One Rename or Restore pass. Rows are reached from the top, and each row's target is
+// worked out then (its prompts included). A row whose target is held by the listed file
+// of a row still to come waits for that row and is tried again right after it (see
+// RenameOrder); a ring of rows waiting for one another is renamed as a whole. So the
+// person sees the prompts in row order and a failure only where a name is held by
+// something that does not move.
+class CExDlg::CPass {
+public:
+    // The row's target: worked out when the row is first reached (again false) and when
+    // a failure is answered Yes (again true).
+    using TargetOf = std::function<std::string(int row, bool again)>;
+
+    CPass(CExDlg& dlg, LongWork& work, TargetOf targetOf)
+        : m_dlg(dlg), m_work(work), m_targetOf(std::move(targetOf)), m_order(dlg.m_List->itemCount()),
+          m_targets(static_cast<std::size_t>(dlg.m_List->itemCount()))
+    {
+        const int rows = dlg.m_List->itemCount();
+        for (int row = 0; row < rows; ++row)
+            m_rowOfId.emplace(dlg.m_List->itemData(row), row);
+    }
+
+    void Run()
+    {
+        for (int row = 0; row < m_dlg.m_List->itemCount(); ++row) {
+            const int k = m_dlg.FindFileIndex(row);
+            if (k < 0)
+                return;
+            Target(row) = m_targetOf(row, false);
+            bool go = true;
+            switch (m_order.reach(row, HolderOf(row))) {
+            case RenameOrder::Step::Rename:
+                go = SettleFrom(row);
+                break;
+            case RenameOrder::Step::Wait:
+                break;
+            case RenameOrder::Step::CloseRing:
+                go = CloseRingAt(m_order.ring());
+                break;
+            }
+            if (!go || !m_work.step(row + 1, ShownName(row)))
+                return;
+        }
+    }
+
+private:
+    enum class Outcome { Renamed, Left, Cancelled };
+
+    std::string& Target(int row) { return m_targets[static_cast<std::size_t>(row)]; }
+    FILESTRUCT& Record(int row) { return m_dlg.m_Files[static_cast<std::size_t>(m_dlg.FindFileIndex(row))]; }
+    std::string ShownName(int row)
+    {
+        const FILESTRUCT& rec = Record(row);
+        return DiskName(rec, rec.strName);
+    }
+
+    // The row whose listed file holds the row's target now, or -1 for none.
+    int HolderOf(int row)
+    {
+        const int id = m_dlg.m_Files.idHoldingName(Record(row), Target(row));
+        const auto found = m_rowOfId.find(id);
+        return found == m_rowOfId.end() ? -1 : found->second;
+    }
+
+    // Tries the row, then every row that waited for it, and for each of those the rows
+    // that waited for it in turn. False on Cancel.
+    bool SettleFrom(int row) { return TryInTurn({row}); }
+
+    // Tries the rows, smallest first, each followed at once by the rows that waited for it.
+    bool TryInTurn(const std::vector<int>& rows)
+    {
+        std::vector<int> due(rows.rbegin(), rows.rend());
+        while (!due.empty()) {
+            const int r = due.back();
+            due.pop_back();
+            if (Try(r) == Outcome::Cancelled)
+                return false;
+            const std::vector<int> next = m_order.settle(r);
+            due.insert(due.end(), next.rbegin(), next.rend());
+            // A long line of waiting rows keeps the window alive; Stop takes effect once
+            // the line is settled.
+            m_work.step(m_work.handled(), ShownName(r));
+        }
+        return true;
+    }
+
+    Outcome Try(int row)
+    {
+        for (;;) {
+            const int error = RenameRecordTo(Record(row), Target(row));
+            if (error == 0) {
+                m_dlg.m_Files.setName(static_cast<std::size_t>(m_dlg.FindFileIndex(row)), Target(row));
+                m_dlg.UpdateItemName(row);
+                return Outcome::Renamed;
+            }
+            const int answer = m_dlg.AskRetry(row, error);
+            if (answer == IDCANCEL)
+                return Outcome::Cancelled;
+            if (answer == IDNO)
+                return Outcome::Left;
+            Target(row) = m_targetOf(row, true);
+        }
+    }
+
+    // Renames a ring of rows as a whole. A failure has given every file its name back; it
+    // is told for the row whose rename failed, and Yes tries the ring again. No leaves
+    // that row, and the others of the ring, whose names now pass through it, fail in turn.
+    bool CloseRingAt(std::vector<int> ring)
+    {
+        std::vector<RingMove> moves;
+        for (const int row : ring)
+            moves.push_back({static_cast<std::size_t>(m_dlg.FindFileIndex(row)), Target(row)});
+        for (;;) {
+            const RingOutcome out = CloseRing(m_dlg.m_Files, moves);
+            for (const int row : ring)
+                m_dlg.UpdateItemName(row);
+            for (const std::size_t p : out.stranded)
+                TellStranded(ring[p]);
+            if (out.error == 0 || !out.stranded.empty())
+                return TryInTurn(m_order.settle(ring));
+            const int answer = m_dlg.AskRetry(ring[out.failed], out.error);
+            if (answer == IDCANCEL)
+                return false;
+            if (answer == IDNO)
+                return TryInTurn(m_order.settle(ring[out.failed]));
+        }
+    }
+
+    void TellStranded(int row)
+    {
+        m_dlg.ShowRowInHand(row);
+        const std::string text = kStranded + ShownName(row) + "\".";
+        MessageBox(&m_dlg, QString::fromStdString(text), MessageIcon::Error, MessageButtons::Ok);
+    }
+
+    CExDlg& m_dlg;
+    LongWork& m_work;
+    TargetOf m_targetOf;
+    RenameOrder m_order;
+    std::vector<std::string> m_targets; // by row, from when the row is reached
+    std::unordered_map<int, int> m_rowOfId;
+};
+
 // Renames the listed files row by row from the top, asking for each "%s" just before
-// its file. A failure offers Yes (this file again, prompts included), No (skip it) and
-// Cancel (stop); Stop in the progress window ends the pass after the file in hand, as
-// Cancel does. Nothing done before a stop is undone.
+// its file and putting each file's present name in for "%name" after the answers. A
+// failure offers Yes (this file again, prompts included), No (skip it) and Cancel (stop);
+// Stop in the progress window ends the pass after the file in hand, as Cancel does.
+// Nothing done before a stop is undone.
 void CExDlg::OnRename()
 {
     const ListCtrl::Update update(*m_List);
     LongWork work(this, LongWork::Kind::Pass, m_List->itemCount());
     ShowRowsAsTheyGo(work);
-    int row = 0;
-    const StringAsker ask = [this, &row](const std::string& prompt) {
-        ShowRowInHand(row);
+    int rowInHand = 0;
+    const StringAsker ask = [this, &rowInHand](const std::string& prompt) {
+        ShowRowInHand(rowInHand);
         return AskStringWithPrompt(this, prompt);
     };
-    while (row < m_List->itemCount()) {
-        const int k = FindFileIndex(row);
-        if (k < 0)
-            return;
-        const int attempted = row + 1;
+    // Only prompts change a new name, so only a name with "%s" is kept for a retry.
+    std::unordered_map<int, std::string> beforePrompts;
+    CPass(*this, work, [&](int row, bool again) {
+        rowInHand = row;
         FILESTRUCT& rec = NewNameOf(row);
-        // Only prompts change the name, so only a name with "%s" needs keeping for a retry.
-        const bool prompts = rec.strNewName.find("%s") != std::string::npos;
-        const std::string savedNewName = prompts ? rec.strNewName : std::string();
-        PromptStrings(rec.strNewName, ask);
-        const int error = RenameRecordTo(rec, rec.strNewName);
-        if (error == 0) {
-            m_Files.setName(static_cast<std::size_t>(k), rec.strNewName);
-            UpdateItemName(row++);
-        } else {
-            const int answer = AskRetry(row, error);
-            if (answer == IDCANCEL)
-                return;
-            if (answer == IDYES && prompts)
-                rec.strNewName = savedNewName;
-            else if (answer == IDNO)
-                ++row;
+        if (again) {
+            const auto kept = beforePrompts.find(row);
+            if (kept != beforePrompts.end())
+                rec.strNewName = kept->second;
+        } else if (rec.strNewName.find("%s") != std::string::npos) {
+            beforePrompts.insert_or_assign(row, rec.strNewName);
         }
-        if (!work.step(attempted, DiskName(rec, rec.strName)))
-            return;
-    }
+        PromptStrings(rec.strNewName, ask, rec.strName);
+        return WithPresentName(rec.strNewName, rec.strName);
+    }).Run();
 }
 
 // Renames every listed file back to the name it had when it was added. Rows that were
@@ -60,27 +199,9 @@ void CExDlg::OnRestore()
     const ListCtrl::Update update(*m_List);
     LongWork work(this, LongWork::Kind::Pass, m_List->itemCount());
     ShowRowsAsTheyGo(work);
-    int row = 0;
-    while (row < m_List->itemCount()) {
-        const int k = FindFileIndex(row);
-        if (k < 0)
-            return;
-        const int attempted = row + 1;
-        const FILESTRUCT& rec = m_Files[k];
-        const int error = RenameRecordTo(rec, rec.strOrigName);
-        if (error == 0) {
-            m_Files.setName(k, rec.strOrigName);
-            UpdateItemName(row++);
-        } else {
-            const int answer = AskRetry(row, error);
-            if (answer == IDCANCEL)
-                return;
-            if (answer == IDNO)
-                ++row;
-        }
-        if (!work.step(attempted, DiskName(rec, rec.strName)))
-            return;
-    }
+    CPass(*this, work, [this](int row, bool) {
+        return m_Files[static_cast<std::size_t>(FindFileIndex(row))].strOrigName;
+    }).Run();
 }
 
 // The File Name cells of a pass are told to the view together, each time the events are

@@ -1,5 +1,6 @@
 #include "FaultInjection.h"
 #include "core/DirectorySyscalls.h"
+#include "core/ExchangeNames.h"
 #include "core/RenameSyscalls.h"
 
 #include <cerrno>
@@ -43,6 +44,7 @@ struct State {
     int fired = 0;
     RenameSyscalls renameCalls = SystemRenameSyscalls();
     DirectorySyscalls directoryCalls = SystemDirectorySyscalls();
+    ExchangeSyscall exchange = SystemExchangeSyscall();
 };
 
 State* g_state = nullptr;
@@ -92,6 +94,19 @@ int PlayRenameNoReplace(const char* from, const char* to)
     if (g_state->kind == FsKind::NoHardLinks)
         return Refused(ENOSYS);
     return g_state->renameCalls.renameNoReplace(from, to);
+}
+
+// The exchange is renameat2 with another flag: its faults are renameat2's, and the file
+// systems that refuse the no-replace flag or lack renameat2 refuse it too.
+int PlayExchange(const char* a, const char* b)
+{
+    if (RenameFails(FsCall::Renameat2))
+        return -1;
+    if (g_state->kind == FsKind::NoReplaceFlagRefused)
+        return Refused(EINVAL);
+    if (g_state->kind == FsKind::NoHardLinks)
+        return Refused(ENOSYS);
+    return g_state->exchange(a, b);
 }
 
 int PlayRename(const char* from, const char* to)
@@ -201,12 +216,14 @@ FaultInjection::FaultInjection(FsKind kind)
     g_state->kind = kind;
     g_state->renameCalls = UseRenameSyscalls({&PlayRenameNoReplace, &PlayRename, &PlayLink, &PlayUnlink, &PlayLstat});
     g_state->directoryCalls = UseDirectorySyscalls({&PlayOpendir, &PlayReaddir, &PlayStat, &PlayWalkLstat});
+    g_state->exchange = UseExchangeSyscall(&PlayExchange);
 }
 
 FaultInjection::~FaultInjection()
 {
     UseRenameSyscalls(g_state->renameCalls);
     UseDirectorySyscalls(g_state->directoryCalls);
+    UseExchangeSyscall(g_state->exchange);
     delete g_state;
     g_state = nullptr;
 }

@@ -27,7 +27,7 @@ enum class FsKind {
 const char* FsKindName(FsKind kind);
 std::optional<FsKind> FsKindNamed(std::string_view name);
 
-// Puts playing calls into both seams (the walk's and the rename's) for its lifetime; at
+// Puts playing calls into the seams (the walk's, the rename's and the exchange's) for its lifetime; at
 // most one lives at a time. Faults wait per call: each makes one later call of its kind
 // fail with its errno, without touching the disk. Rename faults wait in front of them.
 class FaultInjection {
@@ -47,7 +47,8 @@ public:
     // that for every named error). Nothing else calls through that seam, and an operation
     // runs whole before the next fault is queued, so the next call there is always an
     // operation's first. The call it fails goes no further: neither the call faults nor
-    // Calls see it.
+    // Calls see it. An exchange of two names (ExchangeNames) is a rename operation too:
+    // its one call, which counts as renameat2, is the one that fails.
     void FailNextRename(int err);
     int PendingRenameFaults() const;
     void ClearPending(); // both kinds

@@ -47,13 +47,17 @@ std::string UsedBase(Rng& rng)
 
 } // namespace
 
-// A format from the grammar: counters, "%s", "/", "..", literal text; possibly empty.
+// A format from the grammar: counters, "%s", "%name", "/", "..", literal text; possibly empty.
 std::string FormatText(Rng& rng, int dotsLeft)
 {
+    static const std::vector<std::string> kRenumbering = {"IMG_%counter",  "IMG_%counter0", "IMG_%counter1",
+                                                          "IMG_%counter2", "IMG_%counter3", "%name"};
+    if (rng.Chance(0.2))
+        return rng.Pick(kRenumbering);
     for (;;) {
         std::string format;
         for (int i = rng.Int(0, 4); i > 0; --i) {
-            switch (rng.Int(0, 6)) {
+            switch (rng.Int(0, 7)) {
             case 0:
                 format += "%counter" + rng.Pick(kCounterSpecs);
                 break;
@@ -69,6 +73,9 @@ std::string FormatText(Rng& rng, int dotsLeft)
             case 4:
                 format += UsedBase(rng);
                 break; // names that are taken already
+            case 5:
+                format += "%name";
+                break;
             default:
                 format += Literal(rng);
                 break;

@@ -85,6 +85,8 @@ std::optional<Breach> CaseChecker::AfterStep(ScenarioContext& ctx, const Step& s
         breach = CheckStop(ctx, step);
     if (!breach)
         breach = CheckRows(ctx);
+    if (!breach)
+        breach = CheckPassEnd(ctx, step);
     if (!breach && step.refreshesPreview)
         breach = CheckPreviewAgainstFullComputation(ctx);
     m_rowsBefore = RowsNow(ctx);

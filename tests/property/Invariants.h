@@ -30,6 +30,8 @@ struct Breach {
 // - a drop or Add lists exactly the entries it reached that were not listed yet (a
 //   fault may leave some out), each by its own name on disk;
 // - the rows show their records;
+// - no file is left under a swap name when a pass ends, and a Restore without a failure
+//   box gives every listed file its original name;
 // - a stopped drop leaves the list exactly as it was, and a pass stopped after n rows
 //   attempted each of the first n rows and left every row below them as it was.
 class CaseChecker {
@@ -63,6 +65,7 @@ private:
     std::optional<Breach> CheckRows(ScenarioContext& ctx) const;
     std::optional<Breach> CheckStop(ScenarioContext& ctx, const Step& step) const;
     std::optional<Breach> CheckAdded(ScenarioContext& ctx, const Step& step) const;
+    std::optional<Breach> CheckPassEnd(ScenarioContext& ctx, const Step& step) const;
 
     TreeSnapshot m_start;
     TreeSnapshot m_witness;

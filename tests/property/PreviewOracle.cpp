@@ -1,7 +1,7 @@
 #include "PreviewOracle.h"
 #include "core/ApplyCounters.h"
 #include "core/FileRecord.h"
-#include "core/IsConflict.h"
+#include "core/NameToken.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
 #include "platform/ListCtrl.h"
@@ -10,6 +10,25 @@
 #include <QLineEdit>
 #include <string>
 #include <vector>
+
+namespace {
+// Every pair, each name with its file's present name put in; only a "%s" of the format
+// (one in the name before that) makes a pair meet.
+bool AnyPairMeets(const std::vector<FILESTRUCT>& records)
+{
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        for (std::size_t j = i + 1; j < records.size(); ++j) {
+            const FILESTRUCT& a = records[i];
+            const FILESTRUCT& b = records[j];
+            if (a.strDir == b.strDir && a.strExt == b.strExt && a.strNewName.find("%s") != std::string::npos
+                && b.strNewName.find("%s") != std::string::npos
+                && WithPresentName(a.strNewName, a.strName) == WithPresentName(b.strNewName, b.strName))
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
 
 std::optional<Breach> CheckPreviewAgainstFullComputation(ScenarioContext& ctx)
 {
@@ -20,7 +39,8 @@ std::optional<Breach> CheckPreviewAgainstFullComputation(ScenarioContext& ctx)
         std::string name = format;
         ApplyCounters(row, name);
         const FILESTRUCT& rec = ctx.dlg.NewNameOf(row);
-        const std::string cell = name.empty() ? "[no name]" : DiskName(rec, name);
+        const std::string shown = WithPresentName(name, rec.strName);
+        const std::string cell = shown.empty() ? "[no name]" : DiskName(rec, shown);
         if (list.itemText(row, 1) != cell)
             return Breach{"preview: row " + std::to_string(row) + " shows " + QuoteArgument(list.itemText(row, 1)),
                           "expect-row " + std::to_string(row) + " "
@@ -31,7 +51,7 @@ std::optional<Breach> CheckPreviewAgainstFullComputation(ScenarioContext& ctx)
                           "dump"};
         expectedRecords.push_back(rec);
     }
-    const bool conflict = HasConflict(expectedRecords);
+    const bool conflict = AnyPairMeets(expectedRecords);
     const std::string status = conflict ? "Conflicts were found." : "No conflicts found.";
     const std::string shown = StatusLine(ctx.dlg)->text().toStdString();
     if (shown != status || DialogButton(ctx.dlg, IDC_RENAME)->isEnabled() == conflict)

@@ -118,6 +118,22 @@ void MakeDotted(Rng& rng, const std::vector<std::string>& deep, Tree& tree, std:
     }
 }
 
+// Files named by number in one folder ("IMG_1.jpg", "IMG_2.jpg", ...), which the
+// renumbering formats of the grammar rename into one another's names: up, down, and in
+// rings once rows are moved.
+void MakeNumbered(Rng& rng, const std::vector<std::string>& deep, Tree& tree, std::vector<ScriptCommand>& out)
+{
+    if (!rng.Chance(0.6))
+        return;
+    const std::string& folder = rng.Pick(deep);
+    const std::string ext = rng.Chance(0.7) ? ".jpg" : "";
+    for (int n = 1, last = rng.Int(2, 5); n <= last; ++n) {
+        const std::string name = kNumberedBase + std::to_string(n) + ext;
+        if (tree.used[folder].insert(name).second)
+            tree.Write(folder + "/" + name, out);
+    }
+}
+
 // Links that a walk lists as files of their own and never follows: to folders of the
 // tree two or more deep (so a path through one is as deep as a real one), to files of
 // the tree, to the witness (a walk that followed one would list files no case may
@@ -163,6 +179,7 @@ std::vector<ScriptCommand> MakeSetUp(Rng& rng)
         tree.Write(folder + "/" + FreshName(rng, tree.used[folder], false), out);
     }
     MakeDotted(rng, deep, tree, out);
+    MakeNumbered(rng, deep, tree, out);
     // A file named as a folder beside it plus a dot: a rename must act on the file, never
     // on the folder that has its name without the dot.
     const std::vector<std::string> deeper = FoldersAtLeast(tree, 4);

@@ -220,3 +220,39 @@ TEST(FileTable, ManyRecordsKeepUniqueIdsAndFindEachOther)
 }
 
 } // namespace
+
+namespace {
+
+// The record holding a name is found by the entry the name makes: folder identity, the
+// name on disk with the asking record's extension, a "/" leading to another folder.
+TEST(FileTable, IdHoldingNameFollowsTheEntry)
+{
+    FileTable t;
+    FILESTRUCT a = Record(1, "/d/", "a", "txt");
+    FILESTRUCT readme = Record(2, "/d/", "README", "");
+    FILESTRUCT dotted = Record(3, "/d/", "data", "");
+    dotted.bTrailingDot = true;
+    FILESTRUCT other = Record(4, "/e/", "a", "txt");
+    for (const FILESTRUCT& r : {a, readme, dotted, other})
+        t.append(r);
+    struct Case {
+        const FILESTRUCT& asking;
+        std::string base;
+        int id;
+    };
+    const FILESTRUCT asker = Record(9, "/d/", "q", "txt");
+    FILESTRUCT noExt = Record(9, "/d/", "q", "");
+    FILESTRUCT dottedAsker = Record(9, "/d/", "q", "");
+    dottedAsker.bTrailingDot = true;
+    FILESTRUCT elsewhere = Record(9, "/e/", "q", "txt");
+    const std::vector<Case> cases = {
+        {asker, "a", 1},     {asker, "b", 0},          {asker, "A", 0},    {elsewhere, "a", 4}, {noExt, "README", 2},
+        {noExt, "a.txt", 1}, {dottedAsker, "data", 3}, {noExt, "data", 0}, {asker, "./a", 1},   {asker, "README", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        EXPECT_EQ(t.idHoldingName(c.asking, c.base), c.id);
+    }
+}
+
+} // namespace

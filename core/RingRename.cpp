@@ -1,0 +1,154 @@
+#include "core/RingRename.h"
+#include "core/ExchangeNames.h"
+#include "core/FileRecord.h"
+
+#include <cerrno>
+#include <climits>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kSwapAttempts = 100;
+
+std::size_t NameMaxOf(const FILESTRUCT& rec)
+{
+    const std::string& dir = rec.strDir.path();
+    const long max = ::pathconf(dir.empty() ? "." : dir.c_str(), _PC_NAME_MAX);
+    return max > 0 ? static_cast<std::size_t>(max) : NAME_MAX;
+}
+
+const FILESTRUCT& At(const FileTable& files, const RingMove& move)
+{
+    return files[move.index];
+}
+
+// k - 1 exchanges, each between the first member's name, where the file still to be
+// placed waits, and the next member's name. The records keep their names until every
+// exchange is done, so each exchange goes between the two records' present names. Undone
+// in reverse order on a failure.
+RingOutcome ExchangeRound(FileTable& files, std::span<const RingMove> ring, std::span<const std::string> names)
+{
+    RingOutcome out;
+    const FILESTRUCT& first = At(files, ring[0]);
+    std::size_t done = 0;
+    for (std::size_t t = 1; t < ring.size(); ++t) {
+        const FILESTRUCT& next = At(files, ring[t]);
+        out.error = ExchangeRecordFiles(first, next);
+        if (out.error != 0) {
+            out.failed = t - 1;
+            break;
+        }
+        done = t;
+    }
+    if (out.error == 0) {
+        for (const RingMove& move : ring)
+            files.setName(move.index, move.target);
+        return out;
+    }
+    while (done > 0) {
+        const FILESTRUCT& next = At(files, ring[done]);
+        if (ExchangeRecordFiles(first, next) != 0)
+            break;
+        --done;
+    }
+    if (done == 0)
+        return out;
+    // The exchanges up to `done` stand: the members before it have their targets, and
+    // member `done` has the first member's old name, which its record takes where the
+    // same base name gives it (same folder, same extension).
+    for (std::size_t p = 0; p < done; ++p)
+        files.setName(ring[p].index, ring[p].target);
+    const FILESTRUCT& held = At(files, ring[done]);
+    if (held.strDir == first.strDir && DiskName(held, names[0]) == DiskName(first, names[0]))
+        files.setName(ring[done].index, names[0]);
+    out.stranded.push_back(done);
+    return out;
+}
+
+// Gives the members from `from` to the last their old names back, in that order (each
+// takes the name the one before it has just left), then the first member.
+void StepBack(FileTable& files, std::span<const RingMove> ring, std::span<const std::string> names, std::size_t from,
+              RingOutcome& out)
+{
+    for (std::size_t q = from; q <= ring.size(); ++q) {
+        const std::size_t p = q % ring.size();
+        if (RenameRecordTo(At(files, ring[p]), names[p]) == 0)
+            files.setName(ring[p].index, names[p]);
+        else
+            out.stranded.push_back(p);
+    }
+}
+
+RingOutcome SwapRound(FileTable& files, std::span<const RingMove> ring, std::span<const std::string> names)
+{
+    RingOutcome out;
+    const std::size_t nameMax = NameMaxOf(At(files, ring[0]));
+    int err = EEXIST;
+    for (int attempt = 0; attempt < kSwapAttempts && err == EEXIST; ++attempt) {
+        std::string swap = SwapBase(At(files, ring[0]), attempt, nameMax);
+        err = RenameRecordTo(At(files, ring[0]), swap);
+        if (err == 0)
+            files.setName(ring[0].index, std::move(swap));
+    }
+    if (err != 0)
+        return {err, 0, {}};
+    for (std::size_t p = ring.size() - 1; p >= 1; --p) {
+        out.error = RenameRecordTo(At(files, ring[p]), ring[p].target);
+        if (out.error != 0) {
+            out.failed = p;
+            StepBack(files, ring, names, p + 1, out);
+            return out;
+        }
+        files.setName(ring[p].index, ring[p].target);
+    }
+    out.error = RenameRecordTo(At(files, ring[0]), ring[0].target);
+    if (out.error != 0) {
+        out.failed = 0;
+        StepBack(files, ring, names, 1, out);
+        return out;
+    }
+    files.setName(ring[0].index, ring[0].target);
+    return out;
+}
+
+// Cuts bytes off the end of s until it is at most size bytes, not inside a UTF-8 sequence.
+void CutTo(std::string& s, std::size_t size)
+{
+    if (s.size() <= size)
+        return;
+    std::size_t end = size;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80)
+        --end;
+    s.resize(end);
+}
+
+} // namespace
+
+RingOutcome CloseRing(FileTable& files, std::span<const RingMove> ring)
+{
+    std::vector<std::string> names;
+    names.reserve(ring.size());
+    for (const RingMove& move : ring)
+        names.push_back(At(files, move).strName);
+    RingOutcome out = ExchangeRound(files, ring, names);
+    if (out.error != 0 && out.failed == 0 && out.stranded.empty() && ExchangeUnsupported(out.error))
+        out = SwapRound(files, ring, names);
+    return out;
+}
+
+std::string SwapBase(const FILESTRUCT& rec, int attempt, std::size_t nameMax)
+{
+    const std::string number = attempt > 0 ? "." + std::to_string(attempt) : std::string();
+    std::string base = rec.strName;
+    const std::size_t component = base.rfind('/') + 1; // 0 without a "/"
+    const std::size_t extension = rec.strExt.empty() && !rec.bTrailingDot ? 0 : 1 + rec.strExt.size();
+    const std::size_t tail = sizeof kSwapMark - 1 + extension;
+    if (base.size() - component + number.size() + tail <= nameMax)
+        return base + number + kSwapMark;
+    // Too long: shorten the base and number it, the first attempt with 1.
+    const std::string counted = "." + std::to_string(attempt + 1);
+    const std::size_t room = nameMax > counted.size() + tail ? nameMax - counted.size() - tail : 0;
+    std::string kept = base.substr(component);
+    CutTo(kept, room);
+    return base.substr(0, component) + kept + counted + kSwapMark;
+}
