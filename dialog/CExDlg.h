@@ -1,4 +1,5 @@
 #pragma once
+#include "core/FileRecord.h"
 #include "core/FileTable.h"
 #include "core/FolderWalk.h"
 #include "core/PreviewRuns.h"
@@ -60,7 +61,7 @@ public:
     void OnFormatHelp();
 
     // The file records and their rows.
-    void AddFile(const FolderRef& folder, std::string fileName);
+    void AddFile(const FolderRef& folder, std::string fileName, const EntryStamp& stamp = {});
     int FindFileIndex(int nItem) const;
     void UpdateItemName(int nItem);
     // The records, read-only: tests compare them with the rows and the disk.
@@ -100,7 +101,7 @@ private:
     void itemDataSet(int itemData) override;
     void ApplyMinimumTrackingSize();
     void ReportUnexpectedError(const char* where);
-    int AskRetry(int error);
+    int AskRetry(const RenameResult& error);
     void ShowRowsAsTheyGo(LongWork& work);
     void ReportLookAlikes(const QStringList& names);
     // Keys beside the buttons, names for assistive technology, and where the window opens.

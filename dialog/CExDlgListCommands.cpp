@@ -1,6 +1,7 @@
 #include "core/FileRecord.h"
 #include "dialog/CExDlg.h"
 #include "platform/ListCtrl.h"
+#include "platform/LongWork.h"
 
 void CExDlg::GetSelectedItems(std::vector<int>& items) const
 {
@@ -35,6 +36,8 @@ void CExDlg::SwapItems(int nItem1, int nItem2)
 
 void CExDlg::OnRemove()
 {
+    if (LongWork::runsIn(this))
+        return;
     const ListCtrl::Update update(*m_List);
     std::vector<int> items;
     GetSelectedItems(items);
@@ -50,6 +53,8 @@ void CExDlg::OnRemove()
 // the last preview said until the next one.
 void CExDlg::OnClear()
 {
+    if (LongWork::runsIn(this))
+        return;
     m_Files.clear();
     m_List->deleteAllItems();
     m_bRowsOutOfStep = false;
@@ -59,6 +64,8 @@ void CExDlg::OnClear()
 // pass, so a block of selected rows moves as a whole and a block at the edge stays.
 void CExDlg::OnMoveUp()
 {
+    if (LongWork::runsIn(this))
+        return;
     const ListCtrl::Update update(*m_List);
     std::vector<int> items;
     GetSelectedItems(items);
@@ -75,6 +82,8 @@ void CExDlg::OnMoveUp()
 
 void CExDlg::OnMoveDown()
 {
+    if (LongWork::runsIn(this))
+        return;
     const ListCtrl::Update update(*m_List);
     std::vector<int> items;
     GetSelectedItems(items);

@@ -17,7 +17,10 @@ const char kTryAgain[] = "\n\nWould you like to try again?";
 // Cancel does. Nothing done before a stop is undone.
 void CExDlg::OnRename()
 {
+    if (LongWork::runsIn(this))
+        return;
     const ListCtrl::Update update(*m_List);
+    const HeldFolder held;
     LongWork work(this, LongWork::Kind::Pass, m_List->itemCount());
     ShowRowsAsTheyGo(work);
     const StringAsker ask = [this](const std::string& prompt) {
@@ -35,8 +38,8 @@ void CExDlg::OnRename()
         const bool prompts = rec.strNewName.find("%s") != std::string::npos;
         const std::string savedNewName = prompts ? rec.strNewName : std::string();
         PromptStrings(rec.strNewName, ask);
-        const int error = RenameRecordTo(rec, rec.strNewName);
-        if (error == 0) {
+        const RenameResult error = RenameRecordTo(rec, rec.strNewName);
+        if (error.error == 0) {
             m_Files.setName(static_cast<std::size_t>(k), rec.strNewName);
             UpdateItemName(row++);
         } else {
@@ -57,7 +60,10 @@ void CExDlg::OnRename()
 // never renamed are renamed onto themselves, which changes nothing.
 void CExDlg::OnRestore()
 {
+    if (LongWork::runsIn(this))
+        return;
     const ListCtrl::Update update(*m_List);
+    const HeldFolder held;
     LongWork work(this, LongWork::Kind::Pass, m_List->itemCount());
     ShowRowsAsTheyGo(work);
     int row = 0;
@@ -67,8 +73,8 @@ void CExDlg::OnRestore()
             return;
         const int attempted = row + 1;
         const FILESTRUCT& rec = m_Files[k];
-        const int error = RenameRecordTo(rec, rec.strOrigName);
-        if (error == 0) {
+        const RenameResult error = RenameRecordTo(rec, rec.strOrigName);
+        if (error.error == 0) {
             m_Files.setName(k, rec.strOrigName);
             UpdateItemName(row++);
         } else {
@@ -90,9 +96,11 @@ void CExDlg::ShowRowsAsTheyGo(LongWork& work)
     work.setBeforeServe([this] { m_List->announceChanges(); });
 }
 
-int CExDlg::AskRetry(int error)
+int CExDlg::AskRetry(const RenameResult& error)
 {
     m_List->announceChanges();
-    const std::string text = GetRenameErrorText(error) + kTryAgain;
+    const std::string text =
+        (error.strandedAt.empty() ? GetRenameErrorText(error.error) : GetStrandedEntryText(error.strandedAt))
+        + kTryAgain;
     return MessageBox(this, QString::fromStdString(text), MessageIcon::Error, MessageButtons::YesNoCancel);
 }

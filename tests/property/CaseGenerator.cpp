@@ -139,7 +139,10 @@ Step MakeStep(Rng& rng, const LiveState& now)
             step.addsFiles = step.refreshesPreview = true;
         } else if (roll < 40) {
             // Only a change of the text runs the preview.
-            const std::string format = FormatText(rng, kDotBudget);
+            std::string format = FormatText(rng, kDotBudget);
+            // A NUL that came with pasted text.
+            if (rng.Chance(0.03))
+                format.insert(static_cast<std::size_t>(rng.Int(0, static_cast<int>(format.size()))), 1, '\0');
             step.commands.push_back(MakeCommand("format", {format}));
             step.refreshesPreview = format != now.format;
         } else if (roll < 47) {
