@@ -51,6 +51,10 @@ void CExDlg::OnRename()
             else if (answer == IDNO)
                 ++row;
         }
+        // A name made from the format alone is made again when next asked for: kept in
+        // every row, a long format would hold megabytes per row.
+        if (!prompts && m_Preview.runOf(attempted - 1))
+            ForgetNewName(rec);
         if (!work.step(attempted, DottedName(rec.strName, rec.strExt)))
             return;
     }
