@@ -213,4 +213,20 @@ TEST_F(FolderWalkTest, AFolderIsKnownByItsRealPath)
     EXPECT_FALSE(missing.unseen());
 }
 
+// Deep folders let go of their handles while their sub-folders are walked and take them
+// back: every level's files are still found, in order.
+TEST_F(FolderWalkTest, EveryLevelOfADeepTreeIsListed)
+{
+    std::string path = "deep";
+    std::vector<std::string> expected;
+    for (int level = 0; level < 70; ++level) {
+        ASSERT_EQ(mkdir((m_dir / path).c_str(), 0700), 0);
+        WriteFile(m_dir / (path + "/f"), "");
+        expected.push_back(path + "/f");
+        path += "/d";
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Sorted(Walked(m_dir, {"deep"})), expected);
+}
+
 } // namespace
