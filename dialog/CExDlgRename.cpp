@@ -51,9 +51,10 @@ void CExDlg::OnRename()
             else if (answer == IDNO)
                 ++row;
         }
-        // A name made from the format alone is made again when next asked for: kept in
-        // every row, a long format would hold megabytes per row.
-        if (!prompts && m_Preview.runOf(attempted - 1))
+        // A name made from a format without "%s" is made again when next asked for: kept
+        // in every row, a long format would hold megabytes per row. Answered names stay.
+        if (const PreviewRuns::Run* run = m_Preview.runOf(attempted - 1);
+            run && run->format.find("%s") == std::string::npos)
             ForgetNewName(rec);
         if (!work.step(attempted, DottedName(rec.strName, rec.strExt)))
             return;
