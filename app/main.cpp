@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
 {
     std::error_code ec;
     const std::string cwd = std::filesystem::current_path(ec).string();
-    const CommandLine cmd = ParseCommandLine({argv + 1, argv + argc}, ec ? std::string() : cwd);
+    CommandLine cmd = ParseCommandLine({argv + 1, argv + argc}, ec ? std::string() : cwd);
     switch (cmd.action) {
     case CommandLine::Action::Help:
         std::cout << UsageText();
@@ -23,6 +23,9 @@ int main(int argc, char* argv[])
     case CommandLine::Action::Run:
         break;
     }
+    SetAsideMissing(cmd);
+    for (const std::string& arg : cmd.notFound)
+        std::cerr << NotFoundText(arg);
     TuneHeapForLargeLists();
     const auto app = StartApplication(argv[0]);
     CExApp theApp(cmd.paths);

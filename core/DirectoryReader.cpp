@@ -3,14 +3,21 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 DirectorySyscalls g_calls = SystemDirectorySyscalls();
 
+int SystemOpenAt(int dir, const char* path, int flags)
+{
+    return ::openat(dir, path, flags);
+}
+
 EntryKind KindOf(const dirent& e)
 {
-    // Links stay Unknown: the walk stats them to learn where they lead.
+    // Links stay Unknown: the walk looks at them to learn where they lead.
     switch (e.d_type) {
     case DT_REG:
         return EntryKind::File;
@@ -33,24 +40,24 @@ const dirent* NextEntry(DIR* d)
     return g_calls.readdir(d);
 }
 
-} // namespace
-
-DirectorySyscalls SystemDirectorySyscalls()
+// A stream over the folder that dir holds, from its first entry; null with errno set.
+DIR* OpenStream(int dir, const char* path)
 {
-    return {&::opendir, &::readdir, &::stat, &::lstat};
+    const int fd = g_calls.openat(dir, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    DIR* d = fdopendir(fd);
+    if (d == nullptr) {
+        const int err = errno;
+        close(fd);
+        errno = err;
+    }
+    return d;
 }
 
-DirectorySyscalls UseDirectorySyscalls(const DirectorySyscalls& calls)
-{
-    const DirectorySyscalls previous = g_calls;
-    g_calls = calls;
-    return previous;
-}
-
-std::vector<DirectoryEntry> ReadDirectory(const std::string& dir)
+std::vector<DirectoryEntry> ReadStream(DIR* d)
 {
     std::vector<DirectoryEntry> entries;
-    DIR* d = g_calls.opendir(dir.c_str());
     if (d == nullptr)
         return entries;
     while (const dirent* e = NextEntry(d)) {
@@ -61,9 +68,8 @@ std::vector<DirectoryEntry> ReadDirectory(const std::string& dir)
     return entries;
 }
 
-std::optional<bool> DirectoryListsName(const std::string& dir, const std::string& name)
+std::optional<bool> StreamListsName(DIR* d, const std::string& name)
 {
-    DIR* d = g_calls.opendir(dir.c_str());
     if (d == nullptr)
         return std::nullopt;
     bool found = false;
@@ -80,10 +86,61 @@ std::optional<bool> DirectoryListsName(const std::string& dir, const std::string
     return found;
 }
 
+} // namespace
+
+DirectorySyscalls SystemDirectorySyscalls()
+{
+    return {&SystemOpenAt, &::readdir, &::fstatat};
+}
+
+DirectorySyscalls UseDirectorySyscalls(const DirectorySyscalls& calls)
+{
+    const DirectorySyscalls previous = g_calls;
+    g_calls = calls;
+    return previous;
+}
+
+const DirectorySyscalls& DirectoryCalls()
+{
+    return g_calls;
+}
+
+std::vector<DirectoryEntry> ReadDirectory(const std::string& dir)
+{
+    return ReadStream(OpenStream(AT_FDCWD, dir.c_str()));
+}
+
+std::vector<DirectoryEntry> ReadDirectoryAt(int dir)
+{
+    return ReadStream(OpenStream(dir, "."));
+}
+
+std::optional<bool> DirectoryListsName(const std::string& dir, const std::string& name)
+{
+    return StreamListsName(OpenStream(AT_FDCWD, dir.c_str()), name);
+}
+
+std::optional<bool> DirectoryListsNameAt(int dir, const std::string& name)
+{
+    return StreamListsName(OpenStream(dir, "."), name);
+}
+
+EntryStamp StampOf(const struct stat& st)
+{
+    return {st.st_ino, static_cast<mode_t>(st.st_mode & S_IFMT)};
+}
+
+bool MayBeStamped(const struct stat& st, const EntryStamp& stamp)
+{
+    if (static_cast<mode_t>(st.st_mode & S_IFMT) != stamp.kind)
+        return false;
+    return stamp.ino == 0 || st.st_ino == 0 || st.st_ino == stamp.ino;
+}
+
 bool StatDirectory(const std::string& path, FolderIdentity& id)
 {
     struct stat st {};
-    if (g_calls.stat(path.c_str(), &st) != 0)
+    if (g_calls.fstatat(AT_FDCWD, path.c_str(), &st, 0) != 0)
         return false;
     if (!S_ISDIR(st.st_mode)) {
         errno = ENOTDIR;
@@ -96,5 +153,5 @@ bool StatDirectory(const std::string& path, FolderIdentity& id)
 bool IsFolderEntry(const std::string& path)
 {
     struct stat st {};
-    return g_calls.lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return g_calls.fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
 }

@@ -17,4 +17,7 @@ struct FILESTRUCT {
     // The preview run (see PreviewRuns) whose format strNewName was built from, 0 for
     // none: the name is worked out when first read after a run, not on every keystroke.
     int nNewNameRun = 0;
+    // What the entry was when listed (inode and kind): a rename goes ahead only while the
+    // name still holds that file.
+    EntryStamp stEntry;
 };

@@ -2,6 +2,7 @@
 #include "core/RenameNoReplace.h"
 #include <array>
 #include <cerrno>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -75,9 +76,63 @@ void AppendEntryName(const FILESTRUCT& rec, std::string& bytes)
         bytes.append(piece);
 }
 
-int RenameRecordTo(const FILESTRUCT& rec, const std::string& base)
+void ForgetNewName(FILESTRUCT& rec)
 {
+    std::string().swap(rec.strNewName);
+    rec.nNewNameRun = 0;
+}
+
+struct HeldFolder::Open {
+    std::optional<FolderRef> folder;
+    FolderHandle handle;
+};
+
+namespace {
+HeldFolder::Open* g_held = nullptr;
+
+// The record's folder, open: the held one when it is that folder.
+int OpenFolderOf(const FILESTRUCT& rec, FolderHandle& scratch, int& fd)
+{
+    if (g_held && g_held->folder && *g_held->folder == rec.strDir && g_held->handle.valid()) {
+        fd = g_held->handle.fd();
+        return 0;
+    }
+    FolderHandle& into = g_held ? g_held->handle : scratch;
+    if (g_held)
+        g_held->folder.reset();
+    if (const int err = OpenListedFolder(rec.strDir.path(), rec.strDir.identity(), into))
+        return err;
+    if (g_held)
+        g_held->folder = rec.strDir;
+    fd = into.fd();
+    return 0;
+}
+} // namespace
+
+HeldFolder::HeldFolder() : m_open(std::make_unique<Open>())
+{
+    if (!g_held)
+        g_held = m_open.get();
+}
+
+HeldFolder::~HeldFolder()
+{
+    if (g_held == m_open.get())
+        g_held = nullptr;
+}
+
+RenameResult RenameRecordTo(const FILESTRUCT& rec, const std::string& base)
+{
+    if (base.find('\0') != std::string::npos)
+        return {EINVAL, {}};
     if (base.empty() && rec.strExt.empty())
-        return EEXIST;
-    return RenameNoReplace(FullPath(rec, rec.strName), FullPath(rec, base));
+        return {EEXIST, {}};
+    FolderHandle scratch;
+    int dir = -1;
+    if (const int err = OpenFolderOf(rec, scratch, dir))
+        return {err, {}};
+    RenameResult result = RenameNoReplaceAt(dir, DiskName(rec, rec.strName), DiskName(rec, base), rec.stEntry);
+    if (!result.strandedAt.empty())
+        result.strandedAt.insert(0, rec.strDir.path());
+    return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include "core/FILESTRUCT.h"
+#include "core/RenameNoReplace.h"
+#include <memory>
 #include <string>
 
 // Returns the record's file name on disk under the given base name: the extension after
@@ -20,8 +22,30 @@ void AppendEntryName(const FILESTRUCT& rec, std::string& bytes);
 // folder (without its trailing separator), so a rename onto it finds it taken.
 std::string FullPath(const FILESTRUCT& rec, const std::string& base);
 
+// Lets go of the record's new name (memory included) until the preview makes it again.
+void ForgetNewName(FILESTRUCT& rec);
+
 // Renames the record's file from its current name to the given base name, never replacing
-// anything (see RenameNoReplace). Returns 0 or an errno value. An empty name without an
-// extension names the file's own folder, which is taken: EEXIST, with nothing tried, since
-// through a link to that folder the path could name the very file that is renamed.
-int RenameRecordTo(const FILESTRUCT& rec, const std::string& base);
+// anything (see RenameNoReplaceAt). The rename goes through the record's folder, opened
+// by its real path and checked by identity: where the path now leads to another folder
+// it fails as ENOENT before any change. Returns 0 or an errno value (with, rarely, where
+// an entry that another process swapped in now is). An empty name without an extension
+// names the file's own folder, which is taken: EEXIST, with nothing tried. A name with a
+// NUL byte is refused (EINVAL): no path can carry it.
+RenameResult RenameRecordTo(const FILESTRUCT& rec, const std::string& base);
+
+// While one lives, the last folder a rename opened stays open for the next rename in it,
+// so a pass over a run of rows in one folder opens it once. A pass holds one; without it
+// every rename opens its folder afresh.
+class HeldFolder {
+public:
+    HeldFolder();
+    ~HeldFolder();
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+
+    struct Open;
+
+private:
+    std::unique_ptr<Open> m_open;
+};

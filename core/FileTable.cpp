@@ -77,6 +77,8 @@ int FileTable::idHoldingName(const FILESTRUCT& rec, const std::string& base) con
 
 bool FileTable::appendUnlessListed(FILESTRUCT rec)
 {
+    if (!m_pathOnly.empty())
+        adoptIdentity(rec.strDir);
     const std::uint64_t hash = entryHash(rec);
     const bool added = m_idsByEntry.insertUnlessAny(hash, rec.nID, [&](int id) {
         const FILESTRUCT& other = m_records[static_cast<std::size_t>(indexOfId(id))];
@@ -89,6 +91,8 @@ bool FileTable::appendUnlessListed(FILESTRUCT rec)
 
 void FileTable::append(FILESTRUCT rec)
 {
+    if (!m_pathOnly.empty())
+        adoptIdentity(rec.strDir);
     const std::uint64_t hash = entryHash(rec);
     append(std::move(rec), hash);
 }
@@ -109,7 +113,35 @@ void FileTable::store(FILESTRUCT rec)
     m_indexOfId[slot] = static_cast<int>(m_records.size());
     m_ids.hold(id);
     countIn(rec, +1);
+    if (!rec.strDir.identity() && !rec.strDir.unseen()) {
+        m_pathOnly[rec.strDir.pathKey()].push_back(id);
+        m_lastAdopter.reset();
+    }
     m_records.push_back(std::move(rec));
+}
+
+// A folder that was not there when files in it were listed by path has appeared: those
+// records become its files, so each file stays one entry, whichever way it is reached.
+void FileTable::adoptIdentity(const FolderRef& folder)
+{
+    if (!folder.identity() || (m_lastAdopter && *m_lastAdopter == folder))
+        return;
+    m_lastAdopter = folder;
+    const auto waiting = m_pathOnly.find(FolderRef::PathKeyOf(folder.path()));
+    if (waiting == m_pathOnly.end())
+        return;
+    for (const int id : waiting->second) {
+        const int i = indexOfId(id);
+        if (i < 0 || m_records[i].strDir.identity() || m_records[i].strDir.pathKey() != waiting->first)
+            continue;
+        const auto k = static_cast<std::size_t>(i);
+        unindexEntry(k);
+        countIn(m_records[k], -1);
+        m_records[k].strDir = folder;
+        countIn(m_records[k], +1);
+        m_idsByEntry.insert(entryHash(m_records[k]), id);
+    }
+    m_pathOnly.erase(waiting);
 }
 
 void FileTable::setName(std::size_t i, std::string name)
@@ -171,6 +203,8 @@ void FileTable::clear()
     m_idsByEntry.clear();
     m_groups = {};
     m_movedTo = {};
+    m_pathOnly = {};
+    m_lastAdopter.reset();
     m_crowdedGroups = 0;
     m_lastGroup = nullptr;
 }

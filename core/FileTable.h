@@ -3,6 +3,7 @@
 #include "core/IdAllocator.h"
 #include "core/PathIndex.h"
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -73,6 +74,7 @@ private:
     void store(FILESTRUCT rec);
     void unindexEntry(std::size_t i);
     void countIn(const FILESTRUCT& rec, int change);
+    void adoptIdentity(const FolderRef& folder);
 
     std::vector<FILESTRUCT> m_records; // a gap is a record with nID 0
     std::size_t m_gaps = 0;
@@ -87,4 +89,8 @@ private:
     mutable std::string m_entryBytes;
     // By id, for the records whose name holds a "/": the folder their file was moved to.
     std::unordered_map<int, FolderRef> m_movedTo;
+    // The ids of records whose folder was not there when they were listed, by the folder's
+    // path key: when a folder of that path is listed, they become its files.
+    std::unordered_map<std::string, std::vector<int>> m_pathOnly;
+    std::optional<FolderRef> m_lastAdopter; // the last folder checked against m_pathOnly
 };

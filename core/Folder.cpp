@@ -1,4 +1,5 @@
 #include "core/Folder.h"
+#include "core/DirectorySyscalls.h"
 #include "core/HashParts.h"
 #include <cerrno>
 
@@ -30,6 +31,9 @@ std::uint64_t HashOf(const std::string& pathKey, const std::optional<FolderIdent
 {
     if (!identity)
         return HashParts({pathKey});
+    if (identity->weak)
+        return HashParts(
+            {std::string_view(reinterpret_cast<const char*>(&identity->dev), sizeof identity->dev), pathKey});
     return HashParts({std::string_view(reinterpret_cast<const char*>(&identity->dev), sizeof identity->dev),
                       std::string_view(reinterpret_cast<const char*>(&identity->ino), sizeof identity->ino)});
 }
@@ -44,18 +48,23 @@ FolderRef::FolderRef()
 
 FolderRef::FolderRef(std::string path, std::optional<FolderIdentity> identity)
 {
-    std::string pathKey = identity ? std::string() : PathKey(path);
+    std::string pathKey = identity && !identity->weak ? std::string() : PathKey(path);
     const std::uint64_t hash = HashOf(pathKey, identity);
     m_folder = std::make_shared<const Folder>(Folder{std::move(path), identity, std::move(pathKey), hash});
 }
 
-FolderRef FolderRef::LookUp(std::string path)
+FolderRef FolderRef::LookUp(std::string path, FolderHandle* handle)
 {
-    FolderIdentity id{};
-    // "" is the current folder; "/" is the root, which stat() needs as it stands.
-    if (StatDirectory(path.empty() ? "." : path, id))
-        return FolderRef(std::move(path), id);
-    const bool missing = errno == ENOENT || errno == ENOTDIR;
+    ReachedFolder reached;
+    const int err = ReachFolder(path, reached, DirectoryCalls().openat, DirectoryCalls().fstatat);
+    if (err == 0) {
+        const bool weak = HasUnstableInodes(reached.handle.fd());
+        if (handle)
+            *handle = std::move(reached.handle);
+        return FolderRef(std::move(reached.realPath),
+                         FolderIdentity{reached.st.st_dev, weak ? 0 : reached.st.st_ino, weak});
+    }
+    const bool missing = err == ENOENT || err == ENOTDIR;
     FolderRef folder(std::move(path));
     if (!missing) {
         auto unseen = std::make_shared<Folder>(*folder.m_folder);
@@ -71,10 +80,18 @@ bool FolderRef::operator==(const FolderRef& other) const
         return true;
     if (identity().has_value() != other.identity().has_value())
         return false;
-    return identity() ? *identity() == *other.identity() : pathKey() == other.pathKey();
+    if (!identity())
+        return pathKey() == other.pathKey();
+    // A weak identity is its device and real path.
+    return *identity() == *other.identity() && (!identity()->weak || pathKey() == other.pathKey());
 }
 
 std::uint64_t FolderRef::hash() const
 {
     return m_folder->hash;
+}
+
+std::string FolderRef::PathKeyOf(const std::string& path)
+{
+    return PathKey(path);
 }

@@ -1,14 +1,17 @@
 #pragma once
 #include "core/DirectoryReader.h"
+#include "core/fs/posix/FolderHandle.h"
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-// The folder that holds a listed file, shared by every file found in it: its path as the
-// file's path spelt it (ending with "/", or empty for the current folder) and, when it
-// could be looked at, its device and inode. Two spellings of one folder ("d/", "d/./",
-// a link to d) have one identity, so they hold the same directory entries.
+// The folder that holds a listed file, shared by every file found in it. A folder that
+// could be reached is known by its real path from "/" (links resolved, ending with "/")
+// and its device and inode; a rename opens it by that path and goes ahead only in the
+// folder of that identity. A folder that is not there is known by its path as the file's
+// path spelt it (ending with "/", or empty for the current folder). Two spellings of one
+// folder ("d/", "d/./", a link to d) have one identity, so they hold the same entries.
 class FolderRef {
 public:
     // The current folder, known by its empty path; shared, so a record made empty costs
@@ -18,8 +21,9 @@ public:
     FolderRef(std::string path, std::optional<FolderIdentity> identity = std::nullopt);
     FolderRef(const char* path) : FolderRef(std::string(path)) {}
 
-    // The folder that path names, with its identity when stat() can see it.
-    static FolderRef LookUp(std::string path);
+    // The folder that path names, reached with links followed: its real path and identity
+    // when it can be reached; handle, when given, holds it open then.
+    static FolderRef LookUp(std::string path, FolderHandle* handle = nullptr);
     // A folder that is there but could not be looked at (stat() failed other than for a
     // missing folder): what it holds cannot be told from another spelling's.
     bool unseen() const { return m_folder->unseen; }
@@ -37,6 +41,9 @@ public:
 
     // Equal for folders that compare equal.
     std::uint64_t hash() const;
+
+    // What pathKey() would be for a folder known by this path alone.
+    static std::string PathKeyOf(const std::string& path);
 
 private:
     struct Folder {

@@ -1,5 +1,48 @@
 #include "core/FolderWalk.h"
+#include "core/DirectorySyscalls.h"
 #include "core/NaturalSort.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Folders this deep and deeper let go of their handle while a sub-folder is walked and
+// take it back through the sub-folder's "..", so a walk of any depth holds a bounded
+// number of descriptors.
+constexpr int kHeldLevels = 48;
+
+constexpr int kChildFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+int LookAt(int dir, const char* name, struct stat& st)
+{
+    return DirectoryCalls().fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Where path ends in a folder part ("d/", ".", "..", "/") it names that folder itself.
+bool NamesAFolderItself(const std::string& path)
+{
+    if (path.empty() || path.back() == '/')
+        return true;
+    const std::string last = path.substr(path.rfind('/') + 1);
+    return last == "." || last == "..";
+}
+
+} // namespace
+
+EntryStamp StampIn(const FolderRef& folder, const struct stat& st)
+{
+    EntryStamp stamp = StampOf(st);
+    if (folder.identity() && folder.identity()->weak)
+        stamp.ino = 0;
+    return stamp;
+}
 
 FolderWalk::FolderWalk(FileFound fileFound, FolderEntered folderEntered)
     : m_fileFound(std::move(fileFound)), m_folderEntered(std::move(folderEntered))
@@ -10,68 +53,113 @@ bool FolderWalk::Walk(std::string path)
 {
     if (m_stopped)
         return false;
-    FolderIdentity id{};
-    if (StatDirectory(path, id)) {
-        WalkFolder(std::move(path), id);
-        return !m_stopped;
-    }
-    // A folder whose stat failed is left out: listed as a file, a rename would move it
-    // with every file beneath it.
-    if (IsFolderEntry(path))
-        return true;
+    if (NamesAFolderItself(path))
+        return WalkReached(path);
     const std::size_t nameStart = path.rfind('/') + 1; // 0 when there is no "/"
     const FolderRef folder = m_parents.folderOf(path.substr(0, nameStart));
     // A file whose folder is there but cannot be looked at is left out: known by its path
     // alone, it could be listed a second time under another spelling.
     if (folder.unseen())
         return true;
-    path.erase(0, nameStart);
-    Found(folder, std::move(path));
+    std::string name = path.substr(nameStart);
+    const int parent = m_parents.handle();
+    struct stat st {};
+    if (parent < 0 || LookAt(parent, name.c_str(), st) != 0) {
+        // A file that is not there is listed by its path, as given; one that is there but
+        // cannot be looked at is left out: it may be a folder.
+        if (parent < 0 || errno == ENOENT)
+            Found(folder, std::move(name), {});
+        return !m_stopped;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        FolderHandle dir(DirectoryCalls().openat(parent, name.c_str(), kChildFlags));
+        struct stat opened {};
+        // A folder that cannot be opened, or that changed under the look, is left out:
+        // listed as a file, a rename would move it with every file beneath it.
+        if (dir.valid() && fstat(dir.fd(), &opened) == 0 && SameFile(opened, st))
+            WalkFolder(dir, folder.path() + name + "/", opened, 0);
+        return !m_stopped;
+    }
+    // A link given directly is followed when it leads to a folder; else it is the file.
+    if (S_ISLNK(st.st_mode) && WalkReached(folder.path() + name))
+        return !m_stopped;
+    if (!m_stopped)
+        Found(folder, m_parents.spellings().spellingOf(parent, name, st), StampIn(folder, st));
     return !m_stopped;
 }
 
-void FolderWalk::Found(const FolderRef& folder, std::string name)
+// Walks the folder that path reaches with links followed; false when it reaches none.
+bool FolderWalk::WalkReached(const std::string& path)
 {
-    if (!m_fileFound(folder, std::move(name)))
+    ReachedFolder reached;
+    if (ReachFolder(path, reached, DirectoryCalls().openat, DirectoryCalls().fstatat) != 0)
+        return false;
+    FolderHandle dir;
+    if (OpenForReading(reached.handle.fd(), dir, DirectoryCalls().openat) == 0)
+        WalkFolder(dir, std::move(reached.realPath), reached.st, 0);
+    return true;
+}
+
+void FolderWalk::Found(const FolderRef& folder, std::string name, const EntryStamp& stamp)
+{
+    if (!m_fileFound(folder, std::move(name), stamp))
         m_stopped = true;
 }
 
-void FolderWalk::WalkFolder(std::string path, const FolderIdentity& id)
+// Leaves dir open (or, when the folder could not be taken back, closed).
+void FolderWalk::WalkFolder(FolderHandle& dir, std::string realPath, const struct stat& st, int depth)
 {
-    if (!m_walked.insert({id.dev, id.ino}).second)
+    if (!m_walked.insert({st.st_dev, st.st_ino}).second)
         return;
-    if (path.empty() || path.back() != '/')
-        path += '/';
-    if (m_folderEntered && !m_folderEntered(path)) {
+    if (m_folderEntered && !m_folderEntered(realPath)) {
         m_stopped = true;
         return;
     }
-    const FolderRef folder(std::move(path), id);
-    std::vector<DirectoryEntry> entries = ReadDirectory(folder.path());
+    // The file system is asked at the top and wherever the walk crosses into another.
+    const bool weak = depth == 0 || st.st_dev != m_lastDevice ? HasUnstableInodes(dir.fd()) : m_lastWeak;
+    m_lastDevice = st.st_dev;
+    m_lastWeak = weak;
+    const FolderRef folder(std::move(realPath), FolderIdentity{st.st_dev, weak ? 0 : st.st_ino, weak});
+    std::vector<DirectoryEntry> entries = ReadDirectoryAt(dir.fd());
     SortNaturally(entries, [](const DirectoryEntry& e) -> const std::string& { return e.name; });
     for (DirectoryEntry& entry : entries) {
-        if (m_stopped)
+        if (m_stopped || !dir.valid())
             return;
-        WalkEntry(folder, entry);
+        struct stat looked {};
+        // An entry that cannot be looked at is listed unless the read said it is a folder:
+        // the rename looks again before it acts, and never renames a folder.
+        if (LookAt(dir.fd(), entry.name.c_str(), looked) != 0) {
+            if (entry.kind != EntryKind::Directory)
+                Found(folder, std::move(entry.name), {});
+            continue;
+        }
+        if (!S_ISDIR(looked.st_mode)) {
+            Found(folder, std::move(entry.name), StampIn(folder, looked));
+            continue;
+        }
+        FolderHandle child(DirectoryCalls().openat(dir.fd(), entry.name.c_str(), kChildFlags));
+        struct stat opened {};
+        // Never the entry's d_ino, which at a mount point is the covered folder's.
+        if (!child.valid() || fstat(child.fd(), &opened) != 0 || !SameFile(opened, looked))
+            continue;
+        const bool letGo = depth >= kHeldLevels;
+        if (letGo)
+            dir.reset();
+        WalkFolder(child, folder.path() + entry.name + "/", opened, depth + 1);
+        if (letGo && !Reopen(dir, child, st))
+            return;
     }
 }
 
-// Only a real folder is entered. An entry whose kind the directory read does not give
-// (links, and every entry on file systems without d_type) is looked at without following
-// it; one that cannot be looked at is listed, since the rename looks again before it acts.
-void FolderWalk::WalkEntry(const FolderRef& folder, DirectoryEntry& entry)
+// Takes back a folder's handle through its sub-folder's "..": it must still be that folder.
+bool FolderWalk::Reopen(FolderHandle& dir, const FolderHandle& child, const struct stat& st)
 {
-    if (entry.kind == EntryKind::File) {
-        Found(folder, std::move(entry.name));
-        return;
-    }
-    std::string path = folder.path() + entry.name;
-    if (entry.kind == EntryKind::Unknown && !IsFolderEntry(path)) {
-        Found(folder, std::move(entry.name));
-        return;
-    }
-    FolderIdentity id{};
-    // A folder whose stat failed is left out, as above.
-    if (StatDirectory(path, id))
-        WalkFolder(std::move(path), id);
+    if (!child.valid())
+        return false;
+    dir.reset(DirectoryCalls().openat(child.fd(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat opened {};
+    if (dir.valid() && fstat(dir.fd(), &opened) == 0 && SameFile(opened, st))
+        return true;
+    dir.reset();
+    return false;
 }

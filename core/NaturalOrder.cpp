@@ -163,3 +163,36 @@ bool NaturalLess(std::string_view a, std::string_view b)
 {
     return NaturalSortKey(a) < NaturalSortKey(b);
 }
+
+std::string FoldedName(std::string_view name)
+{
+    std::string folded;
+    folded.reserve(name.size());
+    for (std::size_t i = 0; i < name.size();) {
+        char32_t c = 0;
+        if (!Decode(name, i, c))
+            return std::string(name);
+        const char32_t f = SimpleCaseFold(c);
+        // AppendCharacter escapes 0x00 and 0x01, which a name never holds past a NUL check.
+        if (f < 0x80)
+            folded += static_cast<char>(f);
+        else
+            AppendCharacter(f, folded);
+    }
+    return folded;
+}
+
+bool FoldsEqual(std::string_view a, std::string_view b)
+{
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        char32_t ca = 0;
+        char32_t cb = 0;
+        if (!Decode(a, i, ca) || !Decode(b, j, cb))
+            return a == b;
+        if (SimpleCaseFold(ca) != SimpleCaseFold(cb))
+            return false;
+    }
+    return i == a.size() && j == b.size();
+}

@@ -31,3 +31,11 @@ std::string NaturalSortKey(std::string_view name);
 // Whether a comes before b in natural name order. Makes both keys on every call: for a
 // sort, make each name's key once with NaturalSortKey.
 bool NaturalLess(std::string_view a, std::string_view b);
+
+// Whether two names are one under simple case folding alone, as a case-insensitive file
+// system may take them: "Photo.JPG" and "photo.jpg", never "é" and "e". Names that are
+// not valid UTF-8 fold to themselves.
+bool FoldsEqual(std::string_view a, std::string_view b);
+// The name under simple case folding, as UTF-8; a name that is not valid UTF-8 as it is.
+// Two names fold equal exactly when their folded names are equal.
+std::string FoldedName(std::string_view name);

@@ -45,3 +45,10 @@ std::string GetRenameErrorText(int nError)
     // No full stop: the caller appends its question right after the last word.
     return "Error renaming file. Make sure the file name doesn't already exist";
 }
+
+std::string GetStrandedEntryText(const std::string& path)
+{
+    return "Error renaming file. Another program put something else in the file's place during the rename, and "
+           "it could not be moved back. It is now at "
+        + path;
+}

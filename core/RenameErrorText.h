@@ -3,3 +3,7 @@
 
 // Returns the message shown when a rename fails with this errno value.
 std::string GetRenameErrorText(int nError);
+
+// Returns the message shown when another process swapped something in for a file during
+// its rename and that could not be moved back: path says where it now is.
+std::string GetStrandedEntryText(const std::string& path);

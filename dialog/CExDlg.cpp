@@ -3,6 +3,7 @@
 #include "dialog/resource.h"
 #include "platform/DialogUnits.h"
 #include "platform/ListCtrl.h"
+#include "platform/LongWork.h"
 #include "platform/MessageBox.h"
 #include "res/MainIcon.h"
 #include <QAbstractButton>
@@ -75,7 +76,14 @@ CExDlg::CExDlg(CWindowMemory* pMemory) : QDialog(nullptr), m_hIcon(MainIcon()), 
     OnInitDialog();
 }
 
-CExDlg::~CExDlg() = default;
+// The controls go while the dialog is whole: the list draws its cells from it and the
+// controls' signals reach its handlers, and the base class would destroy them only after
+// this part of the dialog is gone.
+CExDlg::~CExDlg()
+{
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(controls);
+}
 
 int CExDlg::DoModal()
 {
@@ -130,6 +138,8 @@ void CExDlg::ConnectEventTable()
 
 void CExDlg::OnFormatHelp()
 {
+    if (LongWork::runsIn(this))
+        return;
     MessageBox(this, QString::fromUtf8(kFormatHelp), MessageIcon::Information, MessageButtons::Ok);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/FileRecord.h"
 #include "core/FileTable.h"
 #include "core/FolderWalk.h"
 #include "core/PreviewRuns.h"
@@ -68,7 +69,7 @@ public:
     void OnFormatHelp();
 
     // The file records and their rows.
-    void AddFile(const FolderRef& folder, std::string fileName);
+    void AddFile(const FolderRef& folder, std::string fileName, const EntryStamp& stamp = {});
     int FindFileIndex(int nItem) const;
     void UpdateItemName(int nItem);
     // The records, read-only: tests compare them with the rows and the disk.
@@ -114,7 +115,7 @@ private:
     void ApplyMinimumTrackingSize();
     void ReportUnexpectedError(const char* where);
     void ShowRowInHand(int nItem);
-    int AskRetry(int nItem, int error);
+    int AskRetry(int nItem, const RenameResult& error);
     void ShowRowsAsTheyGo(LongWork& work);
     void ReportLookAlikes(const QStringList& names);
     // Keys beside the buttons, names for assistive technology, and where the window opens.

@@ -10,6 +10,21 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+// What the entry chosen in the file dialog is, looked at in the folder its record names;
+// the name becomes the folder's own spelling of it.
+EntryStamp LookAtChosen(FolderCache& folders, const FolderRef& folder, std::string& name)
+{
+    struct stat st {};
+    if (folders.handle() < 0 || fstatat(folders.handle(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return {};
+    name = folders.spellings().spellingOf(folders.handle(), name, st);
+    return StampIn(folder, st);
+}
+} // namespace
 
 void CExDlg::dragEnterEvent(QDragEnterEvent* event)
 {
@@ -33,22 +48,27 @@ void CExDlg::dropEvent(QDropEvent* event)
 // as they were before it.
 void CExDlg::OnDropFiles(const std::vector<std::string>& paths)
 {
+    if (LongWork::runsIn(this))
+        return;
     const ListCtrl::Update update(*m_List);
     const AddedSince before{m_Files.mark(), m_List->itemCount()};
-    LongWork work(this, LongWork::Kind::Walk);
-    int found = 0;
-    FolderWalk walk(
-        [&](const FolderRef& folder, std::string name) {
-            AddFile(folder, std::move(name));
-            return work.step(++found, folder.path());
-        },
-        [&](const std::string& folder) { return work.step(found, folder); });
-    for (const std::string& path : paths) {
-        if (!AddPath(path, walk)) {
-            TakeBack(before);
-            return;
+    {
+        LongWork work(this, LongWork::Kind::Walk);
+        int found = 0;
+        FolderWalk walk(
+            [&](const FolderRef& folder, std::string name, const EntryStamp& stamp) {
+                AddFile(folder, std::move(name), stamp);
+                return work.step(++found, folder.path());
+            },
+            [&](const std::string& folder) { return work.step(found, folder); });
+        for (const std::string& path : paths) {
+            if (!AddPath(path, walk)) {
+                TakeBack(before);
+                return;
+            }
         }
     }
+    // The walk has ended, so the preview runs as any refresh does.
     OnChangeFormat();
 }
 
@@ -67,6 +87,8 @@ void CExDlg::TakeBack(const AddedSince& before)
 
 void CExDlg::OnAdd()
 {
+    if (LongWork::runsIn(this))
+        return;
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setOption(QFileDialog::DontResolveSymlinks);
@@ -87,17 +109,22 @@ void CExDlg::OnAdd()
 
     const ListCtrl::Update update(*m_List);
     const AddedSince before{m_Files.mark(), m_List->itemCount()};
-    LongWork work(this, LongWork::Kind::Walk);
-    FolderCache folders;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::size_t nameStart = files[i].rfind('/') + 1; // 0 when there is no "/"
-        const FolderRef& folder = folders.folderOf(files[i].substr(0, nameStart));
-        // As in a drop, a file whose folder is there but cannot be looked at is left out.
-        if (!folder.unseen())
-            AddFile(folder, files[i].substr(nameStart));
-        if (!work.step(static_cast<int>(i + 1), files[i])) {
-            TakeBack(before);
-            return;
+    {
+        LongWork work(this, LongWork::Kind::Walk);
+        FolderCache folders;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const std::size_t nameStart = files[i].rfind('/') + 1; // 0 when there is no "/"
+            const FolderRef& folder = folders.folderOf(files[i].substr(0, nameStart));
+            // As in a drop, a file whose folder is there but cannot be looked at is left out.
+            if (!folder.unseen()) {
+                std::string name = files[i].substr(nameStart);
+                const EntryStamp stamp = LookAtChosen(folders, folder, name);
+                AddFile(folder, std::move(name), stamp);
+            }
+            if (!work.step(static_cast<int>(i + 1), files[i])) {
+                TakeBack(before);
+                return;
+            }
         }
     }
     OnChangeFormat();

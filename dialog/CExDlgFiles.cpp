@@ -5,9 +5,10 @@
 
 // Lists the file of this name in this folder (looked at already), unless its directory
 // entry is listed already. Leaves the Format column for the caller's next preview.
-void CExDlg::AddFile(const FolderRef& folder, std::string fileName)
+void CExDlg::AddFile(const FolderRef& folder, std::string fileName, const EntryStamp& stamp)
 {
     FILESTRUCT rec;
+    rec.stEntry = stamp;
     rec.bTrailingDot = !fileName.empty() && fileName.back() == '.';
     std::string noFolder;
     SplitPath(std::move(fileName), noFolder, rec.strName, rec.strExt);

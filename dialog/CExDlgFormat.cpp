@@ -5,6 +5,7 @@
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
 #include "platform/ListCtrl.h"
+#include "platform/LongWork.h"
 #include <QLabel>
 #include <QLineEdit>
 
@@ -26,6 +27,8 @@ bool HasStringToken(const std::string& name)
 // rows as for a million.
 void CExDlg::OnChangeFormat()
 {
+    if (LongWork::runsIn(this))
+        return;
     const QByteArray text = DlgItem<QLineEdit>(IDC_FORMAT)->text().toUtf8();
     std::string format(text.constData(), static_cast<std::size_t>(text.size()));
 

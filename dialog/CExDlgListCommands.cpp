@@ -1,6 +1,7 @@
 #include "core/FileRecord.h"
 #include "dialog/CExDlg.h"
 #include "platform/ListCtrl.h"
+#include "platform/LongWork.h"
 #include <algorithm>
 
 void CExDlg::GetSelectedItems(std::vector<int>& items) const
@@ -36,6 +37,8 @@ void CExDlg::SwapItems(int nItem1, int nItem2)
 
 void CExDlg::OnRemove()
 {
+    if (LongWork::runsIn(this))
+        return;
     const ListCtrl::Update update(*m_List);
     std::vector<int> items;
     GetSelectedItems(items);
@@ -68,6 +71,8 @@ void CExDlg::SelectRowAfterRemoval(int nFirstRemoved)
 // the last preview said until the next one.
 void CExDlg::OnClear()
 {
+    if (LongWork::runsIn(this))
+        return;
     m_Files.clear();
     m_List->deleteAllItems();
     m_List->setCurrentItem(-1);
@@ -79,6 +84,8 @@ void CExDlg::OnClear()
 // current row goes with its file, so the keys carry on from where it now stands.
 void CExDlg::OnMoveUp()
 {
+    if (LongWork::runsIn(this))
+        return;
     const ListCtrl::Update update(*m_List);
     std::vector<int> items;
     GetSelectedItems(items);
@@ -96,6 +103,8 @@ void CExDlg::OnMoveUp()
 
 void CExDlg::OnMoveDown()
 {
+    if (LongWork::runsIn(this))
+        return;
     const ListCtrl::Update update(*m_List);
     std::vector<int> items;
     GetSelectedItems(items);

@@ -66,6 +66,9 @@ private:
     enum class Outcome { Renamed, Left, Cancelled };
 
     std::string& Target(int row) { return m_targets[static_cast<std::size_t>(row)]; }
+    // A settled row's target is not needed again; a long one would hold its memory to the
+    // end of the pass.
+    void ReleaseTarget(int row) { std::string().swap(Target(row)); }
     FILESTRUCT& Record(int row) { return m_dlg.m_Files[static_cast<std::size_t>(m_dlg.FindFileIndex(row))]; }
     std::string ShownName(int row)
     {
@@ -106,17 +109,20 @@ private:
     Outcome Try(int row)
     {
         for (;;) {
-            const int error = RenameRecordTo(Record(row), Target(row));
-            if (error == 0) {
+            const RenameResult result = RenameRecordTo(Record(row), Target(row));
+            if (result.error == 0) {
                 m_dlg.m_Files.setName(static_cast<std::size_t>(m_dlg.FindFileIndex(row)), Target(row));
                 m_dlg.UpdateItemName(row);
+                ReleaseTarget(row);
                 return Outcome::Renamed;
             }
-            const int answer = m_dlg.AskRetry(row, error);
+            const int answer = m_dlg.AskRetry(row, result);
             if (answer == IDCANCEL)
                 return Outcome::Cancelled;
-            if (answer == IDNO)
+            if (answer == IDNO) {
+                ReleaseTarget(row);
                 return Outcome::Left;
+            }
             Target(row) = m_targetOf(row, true);
         }
     }
@@ -137,7 +143,7 @@ private:
                 TellStranded(ring[p]);
             if (out.error == 0 || !out.stranded.empty())
                 return TryInTurn(m_order.settle(ring));
-            const int answer = m_dlg.AskRetry(ring[out.failed], out.error);
+            const int answer = m_dlg.AskRetry(ring[out.failed], RenameResult{out.error, {}});
             if (answer == IDCANCEL)
                 return false;
             if (answer == IDNO)
@@ -167,7 +173,10 @@ private:
 // Nothing done before a stop is undone.
 void CExDlg::OnRename()
 {
+    if (LongWork::runsIn(this))
+        return;
     const ListCtrl::Update update(*m_List);
+    const HeldFolder held;
     LongWork work(this, LongWork::Kind::Pass, m_List->itemCount());
     ShowRowsAsTheyGo(work);
     int rowInHand = 0;
@@ -188,7 +197,12 @@ void CExDlg::OnRename()
             beforePrompts.insert_or_assign(row, rec.strNewName);
         }
         PromptStrings(rec.strNewName, ask, rec.strName);
-        return WithPresentName(rec.strNewName, rec.strName);
+        std::string target = WithPresentName(rec.strNewName, rec.strName);
+        // A name made from a format without "%s" is made again when next asked for: kept
+        // in every row, a long format would hold megabytes per row. Answered names stay.
+        if (const PreviewRuns::Run* run = m_Preview.runOf(row); run && run->format.find("%s") == std::string::npos)
+            ForgetNewName(rec);
+        return target;
     }).Run();
 }
 
@@ -196,7 +210,10 @@ void CExDlg::OnRename()
 // never renamed are renamed onto themselves, which changes nothing.
 void CExDlg::OnRestore()
 {
+    if (LongWork::runsIn(this))
+        return;
     const ListCtrl::Update update(*m_List);
+    const HeldFolder held;
     LongWork work(this, LongWork::Kind::Pass, m_List->itemCount());
     ShowRowsAsTheyGo(work);
     CPass(*this, work, [this](int row, bool) {
@@ -219,9 +236,11 @@ void CExDlg::ShowRowInHand(int nItem)
     m_List->showItem(nItem);
 }
 
-int CExDlg::AskRetry(int nItem, int error)
+int CExDlg::AskRetry(int nItem, const RenameResult& error)
 {
     ShowRowInHand(nItem);
-    const std::string text = GetRenameErrorText(error) + kTryAgain;
+    const std::string text =
+        (error.strandedAt.empty() ? GetRenameErrorText(error.error) : GetStrandedEntryText(error.strandedAt))
+        + kTryAgain;
     return MessageBox(this, QString::fromStdString(text), MessageIcon::Error, MessageButtons::YesNoCancel);
 }

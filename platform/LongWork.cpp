@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QProgressDialog>
+#include <QSignalBlocker>
 #include <QWidget>
 
 namespace {
@@ -30,6 +31,7 @@ bool IsInput(QEvent::Type type)
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
+    case QEvent::InputMethod: // what an input method commits: typing itself, for many
         return true;
     default:
         return false;
@@ -52,11 +54,27 @@ LongWork::LongWork(QWidget* window, Kind kind, int total)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     qApp->installEventFilter(this);
+    // Read-only keeps typing out; text set without typing (an accessibility action) is
+    // put back at once.
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (edit->window() == window && !edit->isReadOnly()) {
+            edit->setReadOnly(true);
+            m_madeReadOnly.append(edit);
+            connect(edit, &QLineEdit::textChanged, this, [edit, text = edit->text()] {
+                const QSignalBlocker quiet(edit);
+                edit->setText(text);
+            });
+        }
+    }
     m_sinceStart.start();
 }
 
 LongWork::~LongWork()
 {
+    for (const QPointer<QLineEdit>& edit : m_madeReadOnly) {
+        if (edit)
+            edit->setReadOnly(false);
+    }
     qApp->removeEventFilter(this);
     delete m_progress;
     QApplication::restoreOverrideCursor();
@@ -68,6 +86,11 @@ LongWork::~LongWork()
 void LongWork::showAtOnce(bool atOnce)
 {
     g_showAtOnce = atOnce;
+}
+
+bool LongWork::runsIn(const QWidget* window)
+{
+    return window->findChild<LongWork*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
 bool LongWork::step(int done, std::string_view current)

@@ -1,5 +1,7 @@
 #pragma once
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QProgressDialog>
@@ -41,6 +43,11 @@ public:
     // delay; for scripted runs that press Stop.
     static void showAtOnce(bool atOnce);
 
+    // Whether long work runs in the window. Some input reaches widgets without any event
+    // that the filter could refuse (an accessibility action types into a line edit or
+    // clicks a button directly), so the window's handlers ask this first.
+    static bool runsIn(const QWidget* window);
+
 signals:
     // After every item; scripted runs press Stop from here.
     void itemsHandled(int done);
@@ -64,4 +71,5 @@ private:
     qint64 m_lastServed = 0;
     QPointer<QProgressDialog> m_progress;
     std::function<void()> m_beforeServe;
+    QList<QPointer<QLineEdit>> m_madeReadOnly; // the window's line edits, read-only while the work runs
 };

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <deque>
+#include <fcntl.h>
 #include <stdexcept>
 #include <string>
 
@@ -85,7 +86,7 @@ int Refused(int err)
     return -1;
 }
 
-int PlayRenameNoReplace(const char* from, const char* to)
+int PlayRenameNoReplace(int fromDir, const char* from, int toDir, const char* to)
 {
     if (RenameFails(FsCall::Renameat2))
         return -1;
@@ -93,7 +94,7 @@ int PlayRenameNoReplace(const char* from, const char* to)
         return Refused(EINVAL);
     if (g_state->kind == FsKind::NoHardLinks)
         return Refused(ENOSYS);
-    return g_state->renameCalls.renameNoReplace(from, to);
+    return g_state->renameCalls.renameNoReplace(fromDir, from, toDir, to);
 }
 
 // The exchange is renameat2 with another flag: its faults are renameat2's, and the file
@@ -109,33 +110,39 @@ int PlayExchange(const char* a, const char* b)
     return g_state->exchange(a, b);
 }
 
-int PlayRename(const char* from, const char* to)
+int PlayRename(int fromDir, const char* from, int toDir, const char* to)
 {
-    return RenameFails(FsCall::Rename) ? -1 : g_state->renameCalls.rename(from, to);
+    return RenameFails(FsCall::Rename) ? -1 : g_state->renameCalls.rename(fromDir, from, toDir, to);
 }
 
-int PlayLink(const char* from, const char* to)
+int PlayLink(int fromDir, const char* from, int toDir, const char* to)
 {
     if (RenameFails(FsCall::Link))
         return -1;
     if (g_state->kind == FsKind::NoHardLinks)
         return Refused(EPERM);
-    return g_state->renameCalls.link(from, to);
+    return g_state->renameCalls.link(fromDir, from, toDir, to);
 }
 
-int PlayUnlink(const char* path)
+int PlayUnlink(int dir, const char* name)
 {
-    return RenameFails(FsCall::Unlink) ? -1 : g_state->renameCalls.unlink(path);
+    return RenameFails(FsCall::Unlink) ? -1 : g_state->renameCalls.unlink(dir, name);
 }
 
-int PlayLstat(const char* path, struct stat* st)
+int PlayLstat(int dir, const char* name, struct stat* st)
 {
-    return RenameFails(FsCall::Lstat) ? -1 : g_state->renameCalls.lstat(path, st);
+    return RenameFails(FsCall::Lstat) ? -1 : g_state->renameCalls.lstat(dir, name, st);
 }
 
-DIR* PlayOpendir(const char* path)
+// The rename opens folders as the walk does: both count as "opendir".
+int PlayOpenFolder(int dir, const char* path, int flags)
 {
-    return Fails(FsCall::Opendir) ? nullptr : g_state->directoryCalls.opendir(path);
+    return RenameFails(FsCall::Opendir) ? -1 : g_state->renameCalls.openFolder(dir, path, flags);
+}
+
+int PlayOpenat(int dir, const char* path, int flags)
+{
+    return Fails(FsCall::Opendir) ? -1 : g_state->directoryCalls.openat(dir, path, flags);
 }
 
 dirent* PlayReaddir(DIR* dir)
@@ -143,14 +150,11 @@ dirent* PlayReaddir(DIR* dir)
     return Fails(FsCall::Readdir) ? nullptr : g_state->directoryCalls.readdir(dir);
 }
 
-int PlayStat(const char* path, struct stat* st)
+// A look at an entry itself is "lstat"; one that follows links, "stat".
+int PlayFstatat(int dir, const char* path, struct stat* st, int flags)
 {
-    return Fails(FsCall::Stat) ? -1 : g_state->directoryCalls.stat(path, st);
-}
-
-int PlayWalkLstat(const char* path, struct stat* st)
-{
-    return Fails(FsCall::Lstat) ? -1 : g_state->directoryCalls.lstat(path, st);
+    const FsCall call = (flags & AT_SYMLINK_NOFOLLOW) != 0 ? FsCall::Lstat : FsCall::Stat;
+    return Fails(call) ? -1 : g_state->directoryCalls.fstatat(dir, path, st, flags);
 }
 
 template <typename Enum, std::size_t N>
@@ -214,8 +218,9 @@ FaultInjection::FaultInjection(FsKind kind)
         throw std::logic_error("one FaultInjection at a time");
     g_state = new State;
     g_state->kind = kind;
-    g_state->renameCalls = UseRenameSyscalls({&PlayRenameNoReplace, &PlayRename, &PlayLink, &PlayUnlink, &PlayLstat});
-    g_state->directoryCalls = UseDirectorySyscalls({&PlayOpendir, &PlayReaddir, &PlayStat, &PlayWalkLstat});
+    g_state->renameCalls =
+        UseRenameSyscalls({&PlayRenameNoReplace, &PlayRename, &PlayLink, &PlayUnlink, &PlayLstat, &PlayOpenFolder});
+    g_state->directoryCalls = UseDirectorySyscalls({&PlayOpenat, &PlayReaddir, &PlayFstatat});
     g_state->exchange = UseExchangeSyscall(&PlayExchange);
 }
 

@@ -23,7 +23,9 @@ std::string UnusedDisplay()
 // No display of any kind, as in a text console or an ssh session without forwarding.
 EnvChanges NoDisplay()
 {
-    return {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt},
+    return {{"DISPLAY", std::nullopt},
+            {"WAYLAND_DISPLAY", std::nullopt},
+            {"QT_QPA_PLATFORM", std::nullopt},
             {"XDG_SESSION_TYPE", std::nullopt}};
 }
 
@@ -102,6 +104,21 @@ TEST_F(QuillfoldProcess, WithoutADisplaySaysSoInOneLineAndExitsOne)
         }
     }
     EXPECT_TRUE(std::filesystem::is_empty(m_cwd.path())) << "no core file";
+}
+
+// What names nothing is told on standard error, one line each, before the window opens
+// (here, fails to) with the rest.
+TEST_F(QuillfoldProcess, PathsAndUrisThatNameNothingAreReported)
+{
+    const ProcessResult r = Run({"gone.txt", "file://" + m_cwd.path(), "https://example.com/x"}, NoDisplay());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.rfind("quillfold: cannot find https://example.com/x\n"
+                          "quillfold: cannot find "
+                              + m_cwd.path() + "/gone.txt\n",
+                          0),
+              0u)
+        << r.err;
+    EXPECT_EQ(LineCount(r.err), 3u) << r.err;
 }
 
 } // namespace

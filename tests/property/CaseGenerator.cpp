@@ -129,6 +129,14 @@ void RowStep(Rng& rng, const LiveState& now, const char* button, Step& step)
 Step MakeStep(Rng& rng, const LiveState& now)
 {
     Step step;
+    // Another program renames a folder whose files may be listed: their rows must then
+    // fail as not found, and touch nothing that takes the folder's place.
+    if (now.rows > 0 && !now.movable.empty() && rng.Chance(0.04)) {
+        const std::string folder = rng.Pick(now.movable);
+        step.commands.push_back(MakeCommand("move", {folder, folder + "~" + std::to_string(rng.Int(1, 999999))}));
+        step.behindTheBack = true;
+        return step;
+    }
     for (;;) {
         // An empty list makes most steps idle: fill it first, most of the time.
         const int roll = now.rows == 0 && rng.Chance(0.7) ? 0 : rng.Int(0, 99);
@@ -139,7 +147,10 @@ Step MakeStep(Rng& rng, const LiveState& now)
             step.addsFiles = step.refreshesPreview = true;
         } else if (roll < 40) {
             // Only a change of the text runs the preview.
-            const std::string format = FormatText(rng, kDotBudget);
+            std::string format = FormatText(rng, kDotBudget);
+            // A NUL that came with pasted text.
+            if (rng.Chance(0.03))
+                format.insert(static_cast<std::size_t>(rng.Int(0, static_cast<int>(format.size()))), 1, '\0');
             step.commands.push_back(MakeCommand("format", {format}));
             step.refreshesPreview = format != now.format;
         } else if (roll < 47) {

@@ -23,6 +23,7 @@ struct LiveState {
     // the folder can be spelt through the link too.
     std::vector<std::pair<std::string, std::string>> folderLinks;
     std::vector<std::string> droppedBefore; // what earlier steps dropped and can be dropped again
+    std::vector<std::string> movable;       // folders another program may rename, two or more below t
     std::map<std::string, int> items;       // how many files a walk of each droppable path finds
 };
 
@@ -31,6 +32,7 @@ struct Step {
     std::vector<ScriptCommand> commands; // the action is the last one
     bool refreshesPreview = false;       // the Format column must show the records' new names after it
     bool addsFiles = false;
+    bool behindTheBack = false;       // another program changed the tree: what is below t starts afresh
     std::vector<std::string> dropped; // what a drop meant, however its paths were spelt
     // Stop is pressed once the walk or pass has handled this many items; the step
     // surely gets that far.

@@ -13,27 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Whether a folder's path, below the sandbox, goes through a link on its way.
-bool PassesThroughLink(const ScenarioContext& ctx, const std::string& folder)
-{
-    std::string prefix = ctx.sandbox.root();
-    std::size_t start = folder.rfind(prefix + "/", 0) == 0 ? prefix.size() + 1 : 0;
-    if (start == 0)
-        prefix = ".";
-    while (start < folder.size()) {
-        const std::size_t slash = std::min(folder.find('/', start), folder.size());
-        const std::string part = folder.substr(start, slash - start);
-        start = slash + 1;
-        if (part.empty() || part == ".")
-            continue;
-        prefix += "/" + part;
-        struct stat st {};
-        if (lstat(prefix.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-            return true;
-    }
-    return false;
-}
-
 std::string ContentsCheck(const TreeSnapshot& tree, const TreeSnapshot& witness)
 {
     std::vector<std::string> contents;
@@ -73,6 +52,8 @@ Problem CaseChecker::Begin(ScenarioContext& ctx)
 std::optional<Breach> CaseChecker::AfterStep(ScenarioContext& ctx, const Step& step)
 {
     m_dropped.insert(step.dropped.begin(), step.dropped.end());
+    if (step.behindTheBack)
+        m_start = TakeSnapshot(ctx.sandbox.Absolute(kTree));
     TrackNewRecords(ctx);
     std::optional<Breach> breach = CheckDisk(ctx);
     if (!breach)
@@ -114,7 +95,6 @@ void CaseChecker::TrackNewRecords(ScenarioContext& ctx)
         if (file)
             m_everListed.insert(tracked.file);
         tracked.known = file && FolderIdentityOf(rec.strDir.path(), tracked.folder);
-        tracked.throughLink = PassesThroughLink(ctx, rec.strDir.path());
         now[rec.nID] = tracked;
     }
     m_records = std::move(now);
@@ -182,11 +162,10 @@ std::optional<Breach> CaseChecker::CheckRecords(ScenarioContext& ctx) const
         const auto tracked = m_records.find(rec.nID);
         if (tracked == m_records.end() || !tracked->second.known)
             continue;
-        // Where a link on the way to its folder was renamed, the record's path leads
-        // nowhere or elsewhere; a folder itself never moves.
+        // Where another program moved its folder, or a link on the way to it was renamed,
+        // the record's path leads nowhere or elsewhere, and its rename fails as not found.
         Inode folder{};
-        if (tracked->second.throughLink
-            && !(FolderIdentityOf(rec.strDir.path(), folder) && folder == tracked->second.folder))
+        if (!(FolderIdentityOf(rec.strDir.path(), folder) && folder == tracked->second.folder))
             continue;
         const std::string path = FullPath(rec, rec.strName);
         Inode inode{};

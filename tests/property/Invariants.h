@@ -26,7 +26,9 @@ struct Breach {
 // - a file that no record ever named keeps every name it had;
 // - no two rows name one directory entry (the folder's device and inode, and the name);
 // - every record names the very file or link (not followed) it named when it was added,
-//   unless the path of its folder went through a link that a rename has moved since;
+//   unless its folder is no longer at its path (another program moved it, or a rename
+//   moved a link on the way);
+// - after another program changed the tree, what is below "t" is taken afresh;
 // - a drop or Add lists exactly the entries it reached that were not listed yet (a
 //   fault may leave some out), each by its own name on disk;
 // - the rows show their records;
@@ -45,10 +47,9 @@ public:
 
 private:
     struct Tracked {
-        Inode file;               // lstat of its path when it was added
-        Inode folder;             // its folder, as its path reached it then
-        bool known = false;       // both could be looked at
-        bool throughLink = false; // its folder's path went through a link
+        Inode file;         // lstat of its path when it was added
+        Inode folder;       // its folder, as its path reached it then
+        bool known = false; // both could be looked at
     };
     // What a stopped step must leave as it was.
     struct RowState {

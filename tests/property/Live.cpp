@@ -94,6 +94,8 @@ LiveState CaseChecker::Live(ScenarioContext& ctx) const
         }
     }
     for (const std::string& folder : folders) {
+        if (unsafe.count(folder) == 0 && std::count(folder.begin(), folder.end(), '/') >= 2)
+            live.movable.push_back(folder);
         if (unsafe.count(folder) == 0) {
             live.droppable.push_back(folder);
             live.items[folder] = FilesBelow(ctx.sandbox.Absolute(folder));

@@ -8,7 +8,6 @@
 
 std::vector<CaseChecker::RowState> CaseChecker::RowsNow(ScenarioContext& ctx) const
 {
-    const FileTable& files = ctx.dlg.Files();
     const ListCtrl& list = *FileList(ctx.dlg);
     std::vector<RowState> rows;
     for (int row = 0; row < list.itemCount(); ++row) {
@@ -16,7 +15,8 @@ std::vector<CaseChecker::RowState> CaseChecker::RowsNow(ScenarioContext& ctx) co
         state.cells = {list.itemText(row, 0), list.itemText(row, 1), list.itemText(row, 2)};
         const int k = ctx.dlg.FindFileIndex(row);
         if (k >= 0) {
-            const FILESTRUCT& rec = files[static_cast<std::size_t>(k)];
+            // A pass keeps no name made from the format alone: it is made again here.
+            const FILESTRUCT& rec = ctx.dlg.NewNameOf(row);
             state = {rec.nID, rec.strName, rec.strNewName, rec.strOrigName, std::move(state.cells)};
         }
         rows.push_back(std::move(state));

@@ -3,7 +3,9 @@
 #include "support/Files.h"
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -84,6 +86,16 @@ Problem RemoveFile(ScenarioContext&, const Args& args)
     return std::nullopt;
 }
 
+// Another program renames a file, link or folder; the new path must be free.
+Problem Move(ScenarioContext&, const Args& args)
+{
+    if (Problem p = CheckScriptPath(args[0]); p || (p = CheckScriptPath(args[1])) || (p = MakeParents(args[1])))
+        return p;
+    if (renameat2(AT_FDCWD, args[0].c_str(), AT_FDCWD, args[1].c_str(), RENAME_NOREPLACE) != 0)
+        return Mismatch("to move " + QuoteArgument(args[0]) + " to " + QuoteArgument(args[1]), std::strerror(errno));
+    return std::nullopt;
+}
+
 Problem ExpectFiles(ScenarioContext& ctx, const Args& args)
 {
     std::vector<std::string> expected = args;
@@ -126,6 +138,9 @@ const CommandEntry kDiskCommands[] = {
      Symlink},
     {"hardlink", "PATH NEWPATH", "gives the existing file PATH a second name NEWPATH", 2, 2, false, Hardlink},
     {"remove-file", "PATH", "deletes a file behind the program's back", 1, 1, false, RemoveFile},
+    {"move", "PATH NEWPATH",
+     "renames a file, link or folder behind the program's back, never onto anything (NEWPATH's folders are made)", 2, 2,
+     false, Move},
     {"expect-files", "PATH...",
      "the set of all files and links below the sandbox (relative paths, links not followed, folders not listed) is "
      "exactly this set",

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
+#include "support/TempDir.h"
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,6 +79,32 @@ TEST(CommandLine, UsageNamesEveryOptionItAccepts)
 TEST(CommandLine, VersionIsTheProjectVersion)
 {
     EXPECT_EQ(VersionText(), "quillfold " QUILLFOLD_VERSION "\n");
+}
+
+} // namespace
+
+namespace {
+
+// File managers pass file: URIs; what names nothing here is reported, not listed.
+TEST(CommandLine, FileUrisArePathsAndOtherSchemesNameNothing)
+{
+    const CommandLine cmd = ParseCommandLine(
+        {"file:///x/a%20b.txt", "file://localhost/y", "FILE:///q%FF", "http://example.com/z", "a:b", "file:"}, "/h");
+    EXPECT_EQ(cmd.action, Action::Run);
+    EXPECT_EQ(cmd.paths, (std::vector<std::string>{"/x/a b.txt", "/y", "/q\xff", "/h/a:b", "/h/file:"}));
+    EXPECT_EQ(cmd.notFound, std::vector<std::string>{"http://example.com/z"});
+}
+
+TEST(CommandLine, PathsThatNameNothingAreSetAside)
+{
+    TempDir dir;
+    WriteFile(dir / "here.txt", "");
+    ASSERT_EQ(symlink("nowhere", (dir / "dangling").c_str()), 0);
+    CommandLine cmd = ParseCommandLine({"here.txt", "gone.txt", "dangling", "http://h/x"}, dir.path());
+    SetAsideMissing(cmd);
+    EXPECT_EQ(cmd.paths, (std::vector<std::string>{dir / "here.txt", dir / "dangling"}));
+    EXPECT_EQ(cmd.notFound, (std::vector<std::string>{"http://h/x", dir / "gone.txt"}));
+    EXPECT_EQ(NotFoundText("http://h/x"), "quillfold: cannot find http://h/x\n");
 }
 
 } // namespace

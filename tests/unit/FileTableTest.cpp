@@ -255,4 +255,21 @@ TEST(FileTable, IdHoldingNameFollowsTheEntry)
     }
 }
 
+// A file listed by path, its folder not there yet, is an entry of that folder once the
+// folder is listed: reached again through the folder, it is the same row.
+TEST(FileTable, AFolderThatAppearsLaterTakesTheFilesListedByItsPath)
+{
+    FileTable t;
+    ASSERT_TRUE(t.appendUnlessListed(Record(t.nextId(), "/x/new/", "a", "txt")));
+    const FolderRef appeared("/x/new/", FolderIdentity{7, 9});
+    FILESTRUCT again = Record(t.nextId(), "", "a", "txt");
+    again.strDir = appeared;
+    EXPECT_FALSE(t.appendUnlessListed(again));
+    EXPECT_EQ(t[0].strDir.identity(), std::optional<FolderIdentity>(FolderIdentity{7, 9}));
+    FILESTRUCT other = Record(t.nextId(), "", "b", "txt");
+    other.strDir = appeared;
+    EXPECT_TRUE(t.appendUnlessListed(other));
+    EXPECT_TRUE(t.hasSharedFolderAndExtension());
+}
+
 } // namespace

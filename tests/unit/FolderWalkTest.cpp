@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -15,7 +20,7 @@ namespace {
 std::vector<std::string> Walked(const TempDir& dir, const std::vector<std::string>& paths)
 {
     std::vector<std::string> found;
-    FolderWalk walk([&](const FolderRef& folder, std::string name) {
+    FolderWalk walk([&](const FolderRef& folder, std::string name, const EntryStamp&) {
         EXPECT_EQ(name.find('/'), std::string::npos) << name;
         found.push_back((folder.path() + name).substr(dir.path().size() + 1));
         return true;
@@ -76,16 +81,16 @@ TEST_F(FolderWalkTest, PathsThatAreNoFolderAreFilesInTheOrderGiven)
 
 TEST_F(FolderWalkTest, ALinkGivenDirectlyIsFollowedAndAFolderEnteredOnce)
 {
-    // "up" leads to "top", which the second path names again.
+    // "up" leads to "top", which the second path names again; its files are known by
+    // their folder's real path.
     EXPECT_EQ(Sorted(Walked(m_dir, {"top/sub/up", "top"})),
-              (std::vector<std::string>{"top/sub/up/.hidden", "top/sub/up/a.txt", "top/sub/up/dangling",
-                                        "top/sub/up/sub/b.txt", "top/sub/up/sub/up"}));
+              (std::vector<std::string>{"top/.hidden", "top/a.txt", "top/dangling", "top/sub/b.txt", "top/sub/up"}));
 }
 
 TEST_F(FolderWalkTest, FilesOfAFolderShareItsIdentity)
 {
     std::vector<FolderRef> folders;
-    FolderWalk walk([&](const FolderRef& folder, std::string) {
+    FolderWalk walk([&](const FolderRef& folder, std::string, const EntryStamp&) {
         folders.push_back(folder);
         return true;
     });
@@ -115,7 +120,7 @@ TEST_F(FolderWalkTest, ACallbackThatSaysNoStopsTheWalk)
 {
     std::vector<std::string> files, folders;
     FolderWalk walk(
-        [&](const FolderRef&, std::string name) {
+        [&](const FolderRef&, std::string name, const EntryStamp&) {
             files.push_back(name);
             return files.size() < 2;
         },
@@ -129,7 +134,8 @@ TEST_F(FolderWalkTest, ACallbackThatSaysNoStopsTheWalk)
     EXPECT_FALSE(walk.Walk(m_dir / "top/sub/b.txt"));
     EXPECT_EQ(files.size(), 2u);
 
-    FolderWalk refused([&](const FolderRef&, std::string) { return true; }, [](const std::string&) { return false; });
+    FolderWalk refused([&](const FolderRef&, std::string, const EntryStamp&) { return true; },
+                       [](const std::string&) { return false; });
     files.clear();
     EXPECT_FALSE(refused.Walk(m_dir / "top"));
     EXPECT_TRUE(files.empty());
@@ -164,6 +170,63 @@ TEST_F(FolderWalkTest, FailedCallsNeverReportAFolder)
         }
     }
     EXPECT_GT(cases, 8);
+}
+
+// Another process swaps a sub-folder with a link to a folder outside, again and again,
+// while the folder is walked: the walk lists the link as an entry or the folder as it was,
+// and never a file from outside.
+TEST_F(FolderWalkTest, ASubFolderSwappedForALinkMidWalkIsNeverFollowed)
+{
+    ASSERT_EQ(mkdir((m_dir / "outside").c_str(), 0700), 0);
+    WriteFile(m_dir / "outside/secret.txt", "S");
+    ASSERT_EQ(symlink("../outside", (m_dir / "top/swap").c_str()), 0);
+    std::atomic<bool> stop = false;
+    std::thread racer([&] {
+        while (!stop)
+            renameat2(AT_FDCWD, (m_dir / "top/sub").c_str(), AT_FDCWD, (m_dir / "top/swap").c_str(), RENAME_EXCHANGE);
+    });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+    int walks = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        ++walks;
+        for (const std::string& file : Walked(m_dir, {"top"}))
+            ASSERT_EQ(file.find("secret"), std::string::npos) << file << " in walk " << walks;
+    }
+    stop = true;
+    racer.join();
+    EXPECT_GT(walks, 0);
+}
+
+// A folder's path is its real path, reached one component at a time: links resolved,
+// "." and ".." taken as the links make them.
+TEST_F(FolderWalkTest, AFolderIsKnownByItsRealPath)
+{
+    ASSERT_EQ(symlink("top/sub", (m_dir / "deeplink").c_str()), 0);
+    for (const char* spelling : {"deeplink/", "top/./sub/", "deeplink/../sub/", "top/sub/up/sub/"}) {
+        SCOPED_TRACE(spelling);
+        const FolderRef folder = FolderRef::LookUp(m_dir / spelling);
+        EXPECT_EQ(folder.path(), m_dir / "top/sub/");
+        EXPECT_TRUE(folder.identity().has_value());
+    }
+    const FolderRef missing = FolderRef::LookUp(m_dir / "top/nothing/");
+    EXPECT_FALSE(missing.identity().has_value());
+    EXPECT_FALSE(missing.unseen());
+}
+
+// Deep folders let go of their handles while their sub-folders are walked and take them
+// back: every level's files are still found, in order.
+TEST_F(FolderWalkTest, EveryLevelOfADeepTreeIsListed)
+{
+    std::string path = "deep";
+    std::vector<std::string> expected;
+    for (int level = 0; level < 70; ++level) {
+        ASSERT_EQ(mkdir((m_dir / path).c_str(), 0700), 0);
+        WriteFile(m_dir / (path + "/f"), "");
+        expected.push_back(path + "/f");
+        path += "/d";
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Sorted(Walked(m_dir, {"deep"})), expected);
 }
 
 } // namespace

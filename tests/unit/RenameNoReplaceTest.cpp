@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <sys/stat.h>
@@ -19,31 +20,31 @@ namespace {
 int g_linkCalls = 0;
 int g_plainRenameCalls = 0;
 
-int CountingLink(const char* from, const char* to)
+int CountingLink(int fromDir, const char* from, int toDir, const char* to)
 {
     ++g_linkCalls;
-    return SystemRenameSyscalls().link(from, to);
+    return SystemRenameSyscalls().link(fromDir, from, toDir, to);
 }
 
-int CountingRename(const char* from, const char* to)
+int CountingRename(int fromDir, const char* from, int toDir, const char* to)
 {
     ++g_plainRenameCalls;
-    return SystemRenameSyscalls().rename(from, to);
+    return SystemRenameSyscalls().rename(fromDir, from, toDir, to);
 }
 
-int RefuseFlag(const char*, const char*)
+int RefuseFlag(int, const char*, int, const char*)
 {
     errno = EINVAL;
     return -1;
 }
 
-int RefuseRenameat2(const char*, const char*)
+int RefuseRenameat2(int, const char*, int, const char*)
 {
     errno = ENOSYS;
     return -1;
 }
 
-int RefuseLink(const char*, const char*)
+int RefuseLink(int, const char*, int, const char*)
 {
     ++g_linkCalls;
     errno = EPERM; // what vfat answers
@@ -165,14 +166,14 @@ INSTANTIATE_TEST_SUITE_P(AllPaths, RenameNoReplaceTest, ::testing::ValuesIn(Mode
 
 int g_unlinkFailures = 0;
 
-int UnlinkFailingOnce(const char* path)
+int UnlinkFailingOnce(int dir, const char* name)
 {
     if (g_unlinkFailures > 0) {
         --g_unlinkFailures;
         errno = EROFS;
         return -1;
     }
-    return unlink(path);
+    return unlinkat(dir, name, 0);
 }
 
 TEST(RenameNoReplaceByLink, UndoesLinkWhenSourceCannotBeUnlinked)
@@ -202,19 +203,19 @@ std::string FoldLastComponent(const char* path)
     return s;
 }
 
-int FoldingLstat(const char* path, struct stat* st)
+int FoldingLstat(int dir, const char* name, struct stat* st)
 {
-    return lstat(FoldLastComponent(path).c_str(), st);
+    return fstatat(dir, FoldLastComponent(name).c_str(), st, AT_SYMLINK_NOFOLLOW);
 }
 
-int FoldingRenameNoReplace(const char* from, const char* to)
+int FoldingRenameNoReplace(int fromDir, const char* from, int toDir, const char* to)
 {
     struct stat st {};
-    if (FoldingLstat(to, &st) == 0) {
+    if (FoldingLstat(toDir, to, &st) == 0) {
         errno = EEXIST;
         return -1;
     }
-    return SystemRenameSyscalls().renameNoReplace(from, to);
+    return SystemRenameSyscalls().renameNoReplace(fromDir, from, toDir, to);
 }
 
 class CaseFoldingRename : public ::testing::Test {

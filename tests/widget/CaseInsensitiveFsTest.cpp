@@ -111,4 +111,48 @@ TEST_F(CaseInsensitiveFs, TwoRowsOntoOneNameInTwoCasesKeepBothFiles)
     EXPECT_EQ(Folder(), (std::map<std::string, std::string>{{"same.txt", "1"}, {"two.TXT", "2"}}));
 }
 
+// A name that reaches a file under another letter case is the folder's own entry: one
+// row, shown as the folder spells it, however the file was given.
+TEST_F(CaseInsensitiveFs, CaseVariantsOfOneFileAreOneRow)
+{
+    WriteFile(Mount() + "/Photo.jpg", "P");
+    CExDlg dlg;
+    dlg.OnDropFiles({Mount() + "/PHOTO.JPG"});
+    dlg.OnDropFiles({Mount(), Mount() + "/photo.jpg", Mount() + "/Photo.jpg"});
+    const auto* list = dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
+    ASSERT_EQ(list->itemCount(), 1);
+    EXPECT_EQ(list->itemText(0, 0), "Photo.jpg");
+    dlg.DlgItem<QLineEdit>(IDC_FORMAT)->setText(QStringLiteral("x"));
+    EXPECT_TRUE(Press(dlg, IDC_RENAME).empty());
+    EXPECT_TRUE(Press(dlg, IDC_RESTORE).empty());
+    EXPECT_EQ(Folder(), (std::map<std::string, std::string>{{"Photo.jpg", "P"}}));
+}
+
+// Here every empty file reports inode 0, so an inode never tells that a name in other
+// letter case is the file itself.
+TEST_F(CaseInsensitiveFs, EmptyFilesAreNeverTakenForOneAnother)
+{
+    WriteFile(Mount() + "/a.txt", "");
+    WriteFile(Mount() + "/b.txt", "");
+    WriteFile(Mount() + "/c.txt", "");
+    struct stat st {};
+    ASSERT_EQ(lstat((Mount() + "/a.txt").c_str(), &st), 0);
+    if (st.st_ino != 0)
+        GTEST_SKIP() << "this fusefat gives empty files an inode number";
+    CExDlg dlg;
+    const std::vector<QString> texts = Rename(dlg, {"a.txt"}, QStringLiteral("B"));
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0],
+              "Error renaming file. Make sure the file name doesn't already exist\n\nWould you like to try again?");
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        EXPECT_EQ(lstat((Mount() + "/" + name).c_str(), &st), 0) << name;
+
+    // A change of letter case alone goes through a name of its own, and keeps the others.
+    CExDlg other;
+    const std::vector<QString> caseOnly = Rename(other, {"c.txt"}, QStringLiteral("C"));
+    EXPECT_TRUE(caseOnly.empty()) << caseOnly.front().toStdString();
+    for (const char* name : {"a.txt", "b.txt", "C.txt"})
+        EXPECT_EQ(lstat((Mount() + "/" + name).c_str(), &st), 0) << name;
+}
+
 } // namespace

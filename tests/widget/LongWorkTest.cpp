@@ -2,13 +2,16 @@
 // far, while clicks and keys meant for the window are refused, not kept for later; Escape
 // and the close box stop it.
 #include "platform/LongWork.h"
+#include "core/DirectorySyscalls.h"
 #include "core/RenameSyscalls.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
 #include "platform/ListCtrl.h"
 #include "support/TempDir.h"
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -23,10 +26,10 @@ namespace {
 RenameSyscalls g_system;
 
 // Each rename takes a little while, as on a slow disk, so the pass lasts many ticks.
-int SlowRename(const char* from, const char* to)
+int SlowRename(int fromDir, const char* from, int toDir, const char* to)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    return g_system.renameNoReplace(from, to);
+    return g_system.renameNoReplace(fromDir, from, toDir, to);
 }
 
 // Counts the paint events of one widget.
@@ -141,6 +144,79 @@ TEST_F(SlowPass, EscapeAndTheCloseBoxStopTheWorkThenCloseTheWindow)
         QCoreApplication::processEvents();
         EXPECT_FALSE(m_dlg.isVisible());
     }
+}
+
+// Input that no key event carries: what an input method commits, and accessibility
+// actions, which reach the widgets directly.
+void TypeAndClickAroundTheFilter(CExDlg& dlg)
+{
+    auto* box = dlg.DlgItem<QLineEdit>(IDC_FORMAT);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("IM"));
+    QApplication::sendEvent(box, &commit);
+    if (QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(box); edit && edit->editableTextInterface())
+        edit->editableTextInterface()->insertText(0, QStringLiteral("A11Y"));
+    QAccessibleInterface* clear = QAccessible::queryAccessibleInterface(dlg.DlgItem<QAbstractButton>(IDC_CLEAR));
+    if (clear && clear->actionInterface())
+        clear->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+DirectorySyscalls g_directory;
+
+// Each look takes a little while, so the walk lasts many ticks.
+int SlowLook(int dir, const char* path, struct stat* st, int flags)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    return g_directory.fstatat(dir, path, st, flags);
+}
+
+TEST(LongWork, InputMethodsAndAccessibilityActionsChangeNothingDuringAPassOrAWalk)
+{
+    constexpr int kFiles = 40;
+    TempDir dir("quillfold-long");
+    for (int i = 0; i < kFiles; ++i)
+        ASSERT_TRUE(WriteFile(dir / ("f" + std::to_string(i) + ".txt"), std::to_string(i)));
+    CExDlg dlg;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    auto* list = dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
+    auto* box = dlg.DlgItem<QLineEdit>(IDC_FORMAT);
+    box->setText(QStringLiteral("n%counter1"));
+
+    int tries = 0;
+    QTimer person;
+    person.setInterval(5);
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        if (LongWork::runsIn(&dlg)) {
+            ++tries;
+            TypeAndClickAroundTheFilter(dlg);
+        }
+    });
+    person.start();
+
+    g_directory =
+        UseDirectorySyscalls({SystemDirectorySyscalls().openat, SystemDirectorySyscalls().readdir, &SlowLook});
+    dlg.OnDropFiles({dir.path()});
+    UseDirectorySyscalls(g_directory);
+    EXPECT_GT(tries, 0) << "the walk served no events";
+    EXPECT_EQ(list->itemCount(), kFiles);
+    EXPECT_EQ(dlg.Files().size(), static_cast<std::size_t>(kFiles));
+    EXPECT_EQ(box->text(), QStringLiteral("n%counter1"));
+
+    tries = 0;
+    g_system = SystemRenameSyscalls();
+    RenameSyscalls slow = g_system;
+    slow.renameNoReplace = &SlowRename;
+    const RenameSyscalls previous = UseRenameSyscalls(slow);
+    dlg.DlgItem<QAbstractButton>(IDC_RENAME)->click();
+    UseRenameSyscalls(previous);
+    person.stop();
+    EXPECT_GT(tries, 0) << "the pass served no events";
+    EXPECT_EQ(box->text(), QStringLiteral("n%counter1"));
+    EXPECT_FALSE(box->isReadOnly());
+    ASSERT_EQ(list->itemCount(), kFiles);
+    for (int i = 0; i < kFiles; ++i)
+        EXPECT_EQ(list->itemText(i, 0), "n" + std::to_string(i + 1) + ".txt");
 }
 
 } // namespace

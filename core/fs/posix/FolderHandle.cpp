@@ -1,0 +1,229 @@
+#include "core/fs/posix/FolderHandle.h"
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kLookupFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+constexpr int kMaxLinks = 40; // as the kernel's own limit on links in one lookup
+
+// The components of path in reverse order, so the next one is at the back.
+std::vector<std::string> ComponentsBackwards(std::string_view path)
+{
+    std::vector<std::string> parts;
+    std::size_t end = path.size();
+    while (end > 0) {
+        const std::size_t slash = path.rfind('/', end - 1);
+        const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+        if (end > start)
+            parts.emplace_back(path.substr(start, end - start));
+        if (slash == std::string_view::npos)
+            break;
+        end = slash;
+    }
+    return parts;
+}
+
+int ReadLink(int dir, const char* name, std::size_t sizeHint, std::string& target)
+{
+    std::size_t size = sizeHint > 0 ? sizeHint + 1 : 256;
+    for (;;) {
+        target.resize(size);
+        const ssize_t n = readlinkat(dir, name, target.data(), size);
+        if (n < 0)
+            return errno;
+        if (static_cast<std::size_t>(n) < size) {
+            target.resize(static_cast<std::size_t>(n));
+            return 0;
+        }
+        size *= 2;
+    }
+}
+
+// The current folder's real path: the kernel knows it; beyond a page it gives up.
+int CurrentFolderPath(std::vector<std::string>& realParts)
+{
+    std::vector<char> buffer(PATH_MAX);
+    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE)
+            return errno;
+        buffer.resize(buffer.size() * 2);
+    }
+    std::vector<std::string> parts = ComponentsBackwards(buffer.data());
+    realParts.assign(parts.rbegin(), parts.rend());
+    return 0;
+}
+
+std::string JoinFolder(const std::vector<std::string>& realParts)
+{
+    std::string path = "/";
+    for (const std::string& part : realParts) {
+        path += part;
+        path += '/';
+    }
+    return path;
+}
+
+// Moves at to the folder name leads to from it; errno is kept when the open fails.
+int Step(FolderHandle& at, const char* name, int flags, OpenAtCall openAt)
+{
+    const int fd = openAt(at.fd(), name, flags);
+    if (fd < 0)
+        return errno;
+    at.reset(fd);
+    return 0;
+}
+
+// An open that fails where a look found a folder has not shown that there is none: the
+// folder may have changed in between, or may not let itself be opened.
+int OpenFailure(int err)
+{
+    return err == ENOENT || err == ENOTDIR ? EAGAIN : err;
+}
+
+} // namespace
+
+FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept
+{
+    if (this != &other) {
+        reset(other.m_fd);
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+void FolderHandle::reset(int fd)
+{
+    if (m_fd >= 0)
+        close(m_fd);
+    m_fd = fd;
+}
+
+int ReachFolder(const std::string& path, ReachedFolder& out, OpenAtCall openAt, StatAtCall statAt)
+{
+    std::vector<std::string> realParts;
+    const bool absolute = !path.empty() && path.front() == '/';
+    if (!absolute) {
+        if (const int err = CurrentFolderPath(realParts))
+            return err;
+    }
+    FolderHandle at(openAt(AT_FDCWD, absolute ? "/" : ".", kLookupFlags));
+    if (!at.valid())
+        return OpenFailure(errno);
+    std::vector<std::string> pending = ComponentsBackwards(path);
+    int links = 0;
+    while (!pending.empty()) {
+        const std::string part = std::move(pending.back());
+        pending.pop_back();
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            if (const int err = Step(at, "..", kLookupFlags, openAt))
+                return OpenFailure(err);
+            if (!realParts.empty())
+                realParts.pop_back();
+            continue;
+        }
+        struct stat st {};
+        if (statAt(at.fd(), part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno;
+        if (S_ISLNK(st.st_mode)) {
+            if (++links > kMaxLinks)
+                return ELOOP;
+            std::string target;
+            if (const int err = ReadLink(at.fd(), part.c_str(), static_cast<std::size_t>(st.st_size), target))
+                return err;
+            if (target.empty())
+                return ENOENT;
+            if (target.front() == '/') {
+                if (const int err = Step(at, "/", kLookupFlags, openAt))
+                    return OpenFailure(err);
+                realParts.clear();
+            }
+            // The target's components come before the rest of the path.
+            for (std::string& next : ComponentsBackwards(target))
+                pending.push_back(std::move(next));
+            continue;
+        }
+        if (!S_ISDIR(st.st_mode))
+            return ENOTDIR;
+        FolderHandle next(openAt(at.fd(), part.c_str(), kLookupFlags | O_NOFOLLOW));
+        if (!next.valid())
+            return OpenFailure(errno);
+        struct stat opened {};
+        if (fstat(next.fd(), &opened) != 0)
+            return errno;
+        // Swapped between the look and the open: the path leads nowhere steady.
+        if (opened.st_dev != st.st_dev || opened.st_ino != st.st_ino)
+            return EAGAIN;
+        at = std::move(next);
+        realParts.push_back(part);
+    }
+    if (fstat(at.fd(), &out.st) != 0)
+        return errno;
+    out.handle = std::move(at);
+    out.realPath = JoinFolder(realParts);
+    return 0;
+}
+
+int OpenFolderByPath(const std::string& path, FolderHandle& out, OpenAtCall openAt)
+{
+    if (path.size() < PATH_MAX) {
+        const int fd = openAt(AT_FDCWD, path.empty() ? "." : path.c_str(), kLookupFlags);
+        if (fd < 0)
+            return errno;
+        out.reset(fd);
+        return 0;
+    }
+    const bool absolute = path.front() == '/';
+    FolderHandle at(openAt(AT_FDCWD, absolute ? "/" : ".", kLookupFlags));
+    if (!at.valid())
+        return errno;
+    std::vector<std::string> parts = ComponentsBackwards(path);
+    while (!parts.empty()) {
+        if (const int err = Step(at, parts.back().c_str(), kLookupFlags, openAt))
+            return err;
+        parts.pop_back();
+    }
+    out = std::move(at);
+    return 0;
+}
+
+int OpenSubFolder(int dir, std::string_view relative, FolderHandle& out, OpenAtCall openAt)
+{
+    FolderHandle at(openAt(dir, ".", kLookupFlags));
+    if (!at.valid())
+        return errno;
+    std::vector<std::string> parts = ComponentsBackwards(relative);
+    while (!parts.empty()) {
+        if (parts.back() != ".") {
+            if (const int err = Step(at, parts.back().c_str(), kLookupFlags | O_NOFOLLOW, openAt))
+                return err;
+        }
+        parts.pop_back();
+    }
+    out = std::move(at);
+    return 0;
+}
+
+int OpenForReading(int dir, FolderHandle& out, OpenAtCall openAt)
+{
+    const int fd = openAt(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    out.reset(fd);
+    return 0;
+}
+
+bool HasUnstableInodes(int dir)
+{
+    constexpr long kVfat = 0x4d44;       // MSDOS_SUPER_MAGIC
+    constexpr long kExfat = 0x2011BAB0L; // EXFAT_SUPER_MAGIC
+    struct statfs fs {};
+    return fstatfs(dir, &fs) == 0 && (fs.f_type == kVfat || fs.f_type == kExfat);
+}

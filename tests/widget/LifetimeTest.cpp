@@ -1,0 +1,55 @@
+// The main dialog can go at any time, shown or not, with rows, a preview and a
+// selection: its controls must never reach back into a dialog half destroyed.
+#include "dialog/CExDlg.h"
+#include "dialog/resource.h"
+#include "platform/ListCtrl.h"
+#include "support/TempDir.h"
+#include "support/qt/MessageBoxes.h"
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+TEST(Lifetime, TheDialogCanBeDestroyedWhileShown)
+{
+    TempDir dir;
+    WriteFile(dir / "a.txt", "A");
+    WriteFile(dir / "b.txt", "B");
+    auto dlg = std::make_unique<CExDlg>();
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    dlg->OnDropFiles({dir.path()});
+    dlg->DlgItem<QLineEdit>(IDC_FORMAT)->setText(QStringLiteral("x%counter1"));
+    dlg->DlgItem<ListCtrl>(IDC_FILE_LIST)->setFocus();
+    QTest::keyClick(dlg->DlgItem<ListCtrl>(IDC_FILE_LIST), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    dlg.reset();
+    QCoreApplication::processEvents();
+}
+
+// A format of many wide counters makes names of a quarter megabyte: no row keeps one, and
+// the rename says the name is too long for the disk.
+TEST(Lifetime, RowsKeepNoLongNameAfterAPass)
+{
+    TempDir dir;
+    WriteFile(dir / "a.txt", "A");
+    WriteFile(dir / "b.txt", "B");
+    CExDlg dlg;
+    dlg.OnDropFiles({dir.path()});
+    QString format;
+    for (int i = 0; i < 500; ++i)
+        format += QStringLiteral("%counter.512");
+    dlg.DlgItem<QLineEdit>(IDC_FORMAT)->setText(format);
+    const std::vector<QString> texts =
+        MessagesDuring([&] { dlg.DlgItem<QAbstractButton>(IDC_RENAME)->click(); }, {QMessageBox::No, QMessageBox::No});
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "Error renaming file. Path not found.\n\nWould you like to try again?");
+    for (std::size_t i = 0; i < dlg.Files().size(); ++i)
+        EXPECT_LT(dlg.Files()[i].strNewName.capacity(), 1000u);
+    EXPECT_EQ(ReadFolder(dir.path()), (std::map<std::string, std::string>{{"a.txt", "A"}, {"b.txt", "B"}}));
+}
+
+} // namespace
