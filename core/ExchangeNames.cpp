@@ -1,5 +1,5 @@
 #include "core/ExchangeNames.h"
-#include "core/FileRecord.h"
+#include "core/fs/posix/FolderHandle.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -13,10 +13,10 @@
 
 namespace {
 
-int SystemExchange(const char* a, const char* b)
+int SystemExchange(int dirA, const char* a, int dirB, const char* b)
 {
 #ifdef SYS_renameat2
-    return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE));
+    return static_cast<int>(syscall(SYS_renameat2, dirA, a, dirB, b, RENAME_EXCHANGE));
 #else
     errno = ENOSYS;
     return -1;
@@ -25,34 +25,55 @@ int SystemExchange(const char* a, const char* b)
 
 ExchangeSyscall g_exchange = &SystemExchange;
 
-// 0 for a file or link that is there, EISDIR for a folder, else why it cannot be looked at.
-int NotAFolder(const std::string& path)
+int OpenAt(int dir, const char* path, int flags)
 {
+    return ::openat(dir, path, flags);
+}
+
+// One side of an exchange: the folder that holds the entry, and its name there.
+struct Side {
+    FolderHandle held; // the sub-folder a "/" in the name led to, if any
+    int dir = -1;
+    std::string name;
+};
+
+// Reaches the entry of a name that may hold "/" from dir, and checks it is the stamped
+// file and no folder. Returns 0 or an errno value.
+int Reach(int dir, const std::string& relative, const EntryStamp& stamp, Side& side)
+{
+    const std::size_t slash = relative.rfind('/');
+    side.dir = dir;
+    side.name = relative.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (slash != std::string::npos) {
+        if (const int err = OpenSubFolder(dir, std::string_view(relative).substr(0, slash + 1), side.held, &OpenAt))
+            return err;
+        side.dir = side.held.fd();
+    }
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0)
+    if (::fstatat(side.dir, side.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno;
-    return S_ISDIR(st.st_mode) ? EISDIR : 0;
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    return stamp.known() && !MayBeStamped(st, stamp) ? ENOENT : 0;
 }
 
 } // namespace
 
-int ExchangeNames(const std::string& a, const std::string& b)
+int ExchangeAt(int dirA, const std::string& a, const EntryStamp& atA, int dirB, const std::string& b,
+               const EntryStamp& atB)
 {
-    if (const int err = NotAFolder(a))
+    Side sideA;
+    Side sideB;
+    if (const int err = Reach(dirA, a, atA, sideA))
         return err;
-    if (const int err = NotAFolder(b))
+    if (const int err = Reach(dirB, b, atB, sideB))
         return err;
-    return g_exchange(a.c_str(), b.c_str()) == 0 ? 0 : errno;
+    return g_exchange(sideA.dir, sideA.name.c_str(), sideB.dir, sideB.name.c_str()) == 0 ? 0 : errno;
 }
 
 bool ExchangeUnsupported(int error)
 {
     return error == ENOSYS || error == EINVAL || error == EOPNOTSUPP;
-}
-
-int ExchangeRecordFiles(const FILESTRUCT& a, const FILESTRUCT& b)
-{
-    return ExchangeNames(FullPath(a, a.strName), FullPath(b, b.strName));
 }
 
 ExchangeSyscall SystemExchangeSyscall()

@@ -1,4 +1,5 @@
 #include "core/FileRecord.h"
+#include "core/ExchangeNames.h"
 #include "core/RenameNoReplace.h"
 #include <array>
 #include <cerrno>
@@ -135,4 +136,21 @@ RenameResult RenameRecordTo(const FILESTRUCT& rec, const std::string& base)
     if (!result.strandedAt.empty())
         result.strandedAt.insert(0, rec.strDir.path());
     return result;
+}
+
+int ExchangeRecordFiles(const FILESTRUCT& a, const EntryStamp& atA, const FILESTRUCT& b, const EntryStamp& atB)
+{
+    FolderHandle scratchA;
+    FolderHandle scratchB;
+    int dirA = -1;
+    int dirB = -1;
+    if (const int err = OpenFolderOf(a, scratchA, dirA))
+        return err;
+    if (a.strDir == b.strDir)
+        dirB = dirA;
+    else if (const int err = OpenListedFolder(b.strDir.path(), b.strDir.identity(), scratchB))
+        return err;
+    else
+        dirB = scratchB.fd();
+    return ExchangeAt(dirA, DiskName(a, a.strName), atA, dirB, DiskName(b, b.strName), atB);
 }

@@ -34,6 +34,12 @@ void ForgetNewName(FILESTRUCT& rec);
 // NUL byte is refused (EINVAL): no path can carry it.
 RenameResult RenameRecordTo(const FILESTRUCT& rec, const std::string& base);
 
+// The files of two records trade their present names in one atomic step (ExchangeAt),
+// each reached through its record's folder, opened and checked by identity as a rename's
+// is. atA and atB are the files expected under those names now: in a ring the first
+// record's name passes from file to file. Returns 0 or an errno value.
+int ExchangeRecordFiles(const FILESTRUCT& a, const EntryStamp& atA, const FILESTRUCT& b, const EntryStamp& atB);
+
 // While one lives, the last folder a rename opened stays open for the next rename in it,
 // so a pass over a run of rows in one folder opens it once. A pass holds one; without it
 // every rename opens its folder afresh.

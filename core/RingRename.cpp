@@ -33,7 +33,8 @@ RingOutcome ExchangeRound(FileTable& files, std::span<const RingMove> ring, std:
     std::size_t done = 0;
     for (std::size_t t = 1; t < ring.size(); ++t) {
         const FILESTRUCT& next = At(files, ring[t]);
-        out.error = ExchangeRecordFiles(first, next);
+        // The first name holds the file the exchange before put there.
+        out.error = ExchangeRecordFiles(first, At(files, ring[t - 1]).stEntry, next, next.stEntry);
         if (out.error != 0) {
             out.failed = t - 1;
             break;
@@ -47,7 +48,7 @@ RingOutcome ExchangeRound(FileTable& files, std::span<const RingMove> ring, std:
     }
     while (done > 0) {
         const FILESTRUCT& next = At(files, ring[done]);
-        if (ExchangeRecordFiles(first, next) != 0)
+        if (ExchangeRecordFiles(first, next.stEntry, next, At(files, ring[done - 1]).stEntry) != 0)
             break;
         --done;
     }

@@ -99,7 +99,7 @@ int PlayRenameNoReplace(int fromDir, const char* from, int toDir, const char* to
 
 // The exchange is renameat2 with another flag: its faults are renameat2's, and the file
 // systems that refuse the no-replace flag or lack renameat2 refuse it too.
-int PlayExchange(const char* a, const char* b)
+int PlayExchange(int dirA, const char* a, int dirB, const char* b)
 {
     if (RenameFails(FsCall::Renameat2))
         return -1;
@@ -107,7 +107,7 @@ int PlayExchange(const char* a, const char* b)
         return Refused(EINVAL);
     if (g_state->kind == FsKind::NoHardLinks)
         return Refused(ENOSYS);
-    return g_state->exchange(a, b);
+    return g_state->exchange(dirA, a, dirB, b);
 }
 
 int PlayRename(int fromDir, const char* from, int toDir, const char* to)

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <random>
 #include <set>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -53,16 +54,16 @@ std::map<std::string, std::string> Rotated(const std::map<std::string, std::stri
 int g_exchanges = 0;
 int g_failExchange = 0; // the exchange that fails with EACCES, counted from 1; 0 for none
 
-int CountedExchange(const char* a, const char* b)
+int CountedExchange(int dirA, const char* a, int dirB, const char* b)
 {
     if (++g_exchanges == g_failExchange) {
         errno = EACCES;
         return -1;
     }
-    return SystemExchangeSyscall()(a, b);
+    return SystemExchangeSyscall()(dirA, a, dirB, b);
 }
 
-int NoExchange(const char*, const char*)
+int NoExchange(int, const char*, int, const char*)
 {
     errno = EINVAL;
     return -1;
@@ -134,6 +135,55 @@ TEST_P(RingRenameTest, FailureGivesEveryNameBack)
     EXPECT_EQ(ReadFolder(dir.path()), before);
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(l.files[i].strName, l.files[i].strOrigName);
+}
+
+// A ring renames only the listed files: where another file has taken a member's name, or
+// another folder the listed folder's path, nothing is renamed and the ring fails as
+// "Path not found".
+TEST_P(RingRenameTest, RenamesOnlyTheListedFiles)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkdir((dir / "d").c_str(), 0755), 0);
+    for (const char* name : {"d/a.txt", "d/b.txt", "d/c.txt"})
+        ASSERT_TRUE(WriteFile(dir / name, name));
+    const auto stamp = [&](const std::string& name) {
+        struct stat st {};
+        EXPECT_EQ(::lstat((dir / name).c_str(), &st), 0);
+        return StampOf(st);
+    };
+    const auto listed = [&] {
+        Listing l;
+        const FolderRef folder = FolderRef::LookUp(dir.path() + "/d/");
+        const std::vector<std::string> names = {"a", "b", "c"};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            FILESTRUCT rec;
+            rec.strDir = folder;
+            rec.strName = rec.strOrigName = names[i];
+            rec.strExt = "txt";
+            rec.nID = static_cast<int>(i) + 1;
+            rec.stEntry = stamp("d/" + names[i] + ".txt");
+            l.files.append(rec);
+            l.ring.push_back({i, names[(i + 1) % names.size()]});
+        }
+        return l;
+    };
+
+    Listing l = listed();
+    // Made while the listed file is still there, so it cannot reuse that file's inode.
+    ASSERT_TRUE(WriteFile(dir / "another", "another"));
+    ASSERT_EQ(::rename((dir / "another").c_str(), (dir / "d/c.txt").c_str()), 0);
+    const auto replaced = ReadFolder(dir.path() + "/d");
+    EXPECT_EQ(CloseRing(l.files, l.ring).error, ENOENT);
+    EXPECT_EQ(ReadFolder(dir.path() + "/d"), replaced);
+
+    Listing m = listed();
+    ASSERT_EQ(::rename((dir / "d").c_str(), (dir / "moved").c_str()), 0);
+    ASSERT_EQ(::mkdir((dir / "d").c_str(), 0755), 0);
+    for (const char* name : {"d/a.txt", "d/b.txt", "d/c.txt"})
+        ASSERT_TRUE(WriteFile(dir / name, "newcomer"));
+    const auto newcomers = ReadFolder(dir.path() + "/d");
+    EXPECT_EQ(CloseRing(m.files, m.ring).error, ENOENT);
+    EXPECT_EQ(ReadFolder(dir.path() + "/d"), newcomers);
 }
 
 INSTANTIATE_TEST_SUITE_P(ExchangeOrSwapName, RingRenameTest, ::testing::Bool(),
