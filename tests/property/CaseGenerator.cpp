@@ -2,8 +2,10 @@
 #include "FaultInjection.h"
 #include "Grammar.h"
 #include "Spelling.h"
+#include "TreeLinks.h"
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <span>
 
 namespace {
@@ -124,6 +126,22 @@ void RowStep(Rng& rng, const LiveState& now, const char* button, Step& step)
     step.refreshesPreview = std::string(button) != "clear";
 }
 
+void RepointStep(Rng& rng, const LiveState& now, Step& step)
+{
+    std::vector<std::pair<std::string, std::string>> dropped;
+    std::copy_if(now.repointable.begin(), now.repointable.end(), std::back_inserter(dropped), [&](const auto& link) {
+        return std::find(now.droppedBefore.begin(), now.droppedBefore.end(), link.first) != now.droppedBefore.end();
+    });
+    const auto [link, target] = rng.Pick(!dropped.empty() && rng.Chance(0.6) ? dropped : now.repointable);
+    std::vector<std::string> elsewhere = {std::string(kWitness) + "/deep"};
+    std::copy_if(now.movable.begin(), now.movable.end(), std::back_inserter(elsewhere),
+                 [&](const std::string& folder) { return folder != target; });
+    const std::string folder = link.substr(0, link.rfind('/'));
+    step.commands.push_back(MakeCommand("remove-file", {link}));
+    step.commands.push_back(MakeCommand("symlink", {RelativeTarget(folder, rng.Pick(elsewhere)), link}));
+    step.behindTheBack = true;
+}
+
 } // namespace
 
 Step MakeStep(Rng& rng, const LiveState& now)
@@ -135,6 +153,14 @@ Step MakeStep(Rng& rng, const LiveState& now)
         const std::string folder = rng.Pick(now.movable);
         step.commands.push_back(MakeCommand("move", {folder, folder + "~" + std::to_string(rng.Int(1, 999999))}));
         step.behindTheBack = true;
+        return step;
+    }
+    // Another program points a link to a folder, one a drop may have come through, to
+    // another folder: rows listed through it still name their files where they lie, and
+    // what the link leads to now is no row's. Its new folder is two or more below t, so a
+    // drop through it stays as deep as a real one, or in the witness, which no drop reaches.
+    if (now.rows > 0 && !now.repointable.empty() && rng.Chance(0.04)) {
+        RepointStep(rng, now, step);
         return step;
     }
     for (;;) {

@@ -24,7 +24,10 @@ struct LiveState {
     std::vector<std::pair<std::string, std::string>> folderLinks;
     std::vector<std::string> droppedBefore; // what earlier steps dropped and can be dropped again
     std::vector<std::string> movable;       // folders another program may rename, two or more below t
-    std::map<std::string, int> items;       // how many files a walk of each droppable path finds
+    // Links of the tree that lead to a folder, below t or in the witness, that no row names,
+    // with where they lead: another program may point one elsewhere.
+    std::vector<std::pair<std::string, std::string>> repointable;
+    std::map<std::string, int> items; // how many files a walk of each droppable path finds
 };
 
 // What a person does in one go, with the answers, replies and faults queued before it.

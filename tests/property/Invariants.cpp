@@ -52,8 +52,12 @@ Problem CaseChecker::Begin(ScenarioContext& ctx)
 std::optional<Breach> CaseChecker::AfterStep(ScenarioContext& ctx, const Step& step)
 {
     m_dropped.insert(step.dropped.begin(), step.dropped.end());
-    if (step.behindTheBack)
+    // The links are taken afresh too: one that another program pointed elsewhere may have
+    // its old inode, and must be known by where it leads now.
+    if (step.behindTheBack) {
         m_start = TakeSnapshot(ctx.sandbox.Absolute(kTree));
+        m_links = LinksOf(ctx.sandbox.root(), kTree, m_start);
+    }
     TrackNewRecords(ctx);
     std::optional<Breach> breach = CheckDisk(ctx);
     if (!breach)

@@ -28,7 +28,9 @@ struct Breach {
 // - every record names the very file or link (not followed) it named when it was added,
 //   unless its folder is no longer at its path (another program moved it, or a rename
 //   moved a link on the way);
-// - after another program changed the tree, what is below "t" is taken afresh;
+// - after another program changed the tree, what is below "t" and its links are taken
+//   afresh; a link pointed elsewhere moves no folder, so the rows listed through it still
+//   name their files;
 // - a drop or Add lists exactly the entries it reached that were not listed yet (a
 //   fault may leave some out), each by its own name on disk;
 // - the rows show their records;

@@ -101,8 +101,17 @@ LiveState CaseChecker::Live(ScenarioContext& ctx) const
             live.items[folder] = FilesBelow(ctx.sandbox.Absolute(folder));
         }
     }
+    // A link that a row names stays: another program that replaced it would leave the row
+    // naming a file it never listed.
+    std::set<Inode> listed;
+    for (const auto& [id, tracked] : m_records)
+        listed.insert(tracked.file);
     for (const TreeLink& link : m_links) {
-        if (!InPlace(root, link) || (link.toFolder && !IsBelow(link.target, kTree)))
+        if (!InPlace(root, link))
+            continue;
+        if (link.toFolder && listed.count(link.inode) == 0)
+            live.repointable.emplace_back(link.path, link.target);
+        if (link.toFolder && !IsBelow(link.target, kTree))
             continue;
         live.droppable.push_back(link.path);
         live.items[link.path] = link.toFolder ? FilesBelow(ctx.sandbox.Absolute(link.target)) : 1;

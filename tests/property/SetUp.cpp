@@ -1,6 +1,7 @@
 #include "CaseGenerator.h"
 #include "FaultInjection.h"
 #include "Grammar.h"
+#include "TreeLinks.h"
 #include <algorithm>
 #include <map>
 #include <set>
@@ -22,35 +23,6 @@ std::string FreshName(Rng& rng, std::set<std::string>& used, bool folder)
 std::size_t Depth(const std::string& folder)
 {
     return static_cast<std::size_t>(std::count(folder.begin(), folder.end(), '/'));
-}
-
-std::vector<std::string> Components(const std::string& path)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t slash = path.find('/', start);
-        parts.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        if (slash == std::string::npos)
-            return parts;
-        start = slash + 1;
-    }
-}
-
-// The relative path from a link's folder to its target folder.
-std::string RelativeTarget(const std::string& from, const std::string& to)
-{
-    const std::vector<std::string> a = Components(from);
-    const std::vector<std::string> b = Components(to);
-    std::size_t common = 0;
-    while (common < a.size() && common < b.size() && a[common] == b[common])
-        ++common;
-    std::string rel;
-    for (std::size_t i = common; i < a.size(); ++i)
-        rel += "../";
-    for (std::size_t i = common; i < b.size(); ++i)
-        rel += b[i] + "/";
-    return rel.empty() ? "." : rel.substr(0, rel.size() - 1);
 }
 
 struct Tree {

@@ -23,3 +23,7 @@ std::string LinkTarget(const std::string& root, const std::string& path);
 
 // True when the link is still where the set-up made it, so it still leads where it led.
 bool InPlace(const std::string& root, const TreeLink& link);
+
+// The text of a link in folder that leads to to, both relative to the sandbox: a walk up
+// to their common folder, then down.
+std::string RelativeTarget(const std::string& from, const std::string& to);
