@@ -52,8 +52,14 @@ int FileTable::idHoldingName(const FILESTRUCT& rec, const std::string& base) con
     // The entry's folder: a "/" in the name leads from the record's folder to another.
     const std::size_t slash = base.rfind('/');
     const bool moves = slash != std::string::npos && !LeadsToItsOwnFolder(std::string_view(base).substr(0, slash + 1));
-    const FolderRef folder = moves ? FolderRef::LookUp(rec.strDir.path() + base.substr(0, slash + 1)) : rec.strDir;
-    std::string name = base.substr(slash == std::string::npos ? 0 : slash + 1);
+    std::optional<FolderRef> movedTo;
+    if (moves)
+        movedTo = FolderRef::LookUp(rec.strDir.path() + base.substr(0, slash + 1));
+    const FolderRef& folder = moves ? *movedTo : rec.strDir;
+    const std::string_view baseName = std::string_view(base).substr(slash == std::string::npos ? 0 : slash + 1);
+    std::string name;
+    name.reserve(baseName.size() + 1 + rec.strExt.size());
+    name += baseName;
     if (!rec.strExt.empty() || rec.bTrailingDot)
         name += '.';
     name += rec.strExt;

@@ -9,6 +9,7 @@
 #include "platform/ListCtrl.h"
 #include "platform/LongWork.h"
 #include "platform/MessageBox.h"
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -32,11 +33,21 @@ public:
 
     CPass(CExDlg& dlg, LongWork& work, TargetOf targetOf)
         : m_dlg(dlg), m_work(work), m_targetOf(std::move(targetOf)), m_order(dlg.m_List->itemCount()),
-          m_targets(static_cast<std::size_t>(dlg.m_List->itemCount()))
+          m_targets(static_cast<std::size_t>(dlg.m_List->itemCount())),
+          m_rowOfId(static_cast<std::size_t>(dlg.m_List->itemCount()) + 1, -1)
     {
+        // Ids are small (the next one is the smallest free from the count on), so the rows
+        // by id fit a vector, looked up without hashing.
         const int rows = dlg.m_List->itemCount();
-        for (int row = 0; row < rows; ++row)
-            m_rowOfId.emplace(dlg.m_List->itemData(row), row);
+        for (int row = 0; row < rows; ++row) {
+            const int data = dlg.m_List->itemData(row);
+            if (data <= 0)
+                continue;
+            const auto id = static_cast<std::size_t>(data);
+            if (id >= m_rowOfId.size())
+                m_rowOfId.resize(std::max(id + 1, 2 * m_rowOfId.size()), -1);
+            m_rowOfId[id] = row;
+        }
     }
 
     void Run()
@@ -79,9 +90,8 @@ private:
     // The row whose listed file holds the row's target now, or -1 for none.
     int HolderOf(int row)
     {
-        const int id = m_dlg.m_Files.idHoldingName(Record(row), Target(row));
-        const auto found = m_rowOfId.find(id);
-        return found == m_rowOfId.end() ? -1 : found->second;
+        const auto id = static_cast<std::size_t>(m_dlg.m_Files.idHoldingName(Record(row), Target(row)));
+        return id < m_rowOfId.size() ? m_rowOfId[id] : -1;
     }
 
     // Tries the row, then every row that waited for it, and for each of those the rows
@@ -163,7 +173,7 @@ private:
     TargetOf m_targetOf;
     RenameOrder m_order;
     std::vector<std::string> m_targets; // by row, from when the row is reached
-    std::unordered_map<int, int> m_rowOfId;
+    std::vector<int> m_rowOfId;         // by id; -1 where no row shows it
 };
 
 // Renames the listed files row by row from the top, asking for each "%s" just before
