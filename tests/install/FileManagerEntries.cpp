@@ -46,8 +46,9 @@ void ExpectDolphinServiceMenu(const std::string& share)
     const std::string path = share + "/" + DolphinServiceMenuPath();
     const std::string menu = ReadFile(path);
     EXPECT_EQ(DesktopEntryValue(menu, "Type"), "Service");
-    // KIO shows the menu when every selected item matches one of these: any file, any folder.
-    EXPECT_EQ(DesktopEntryValue(menu, "MimeType"), "application/octet-stream;inode/directory;");
+    // KIO's pattern for any file and any folder; a real type here could make Quillfold the
+    // program that opens it.
+    EXPECT_EQ(DesktopEntryValue(menu, "MimeType"), "all/all;");
     const std::string actions = DesktopEntryValue(menu, "Actions");
     ASSERT_FALSE(actions.empty());
     ASSERT_EQ(actions.find(';'), actions.size() - 1) << "one action: " << actions;
