@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <deque>
 #include <fcntl.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -86,7 +87,9 @@ int Refused(int err)
     return -1;
 }
 
-int PlayRenameNoReplace(int fromDir, const char* from, int toDir, const char* to)
+// renameat2 with a flag, as the file system in play answers it: an injected fault, or
+// the refusal of a file system that lacks the flag or the call; nothing lets it go on.
+std::optional<int> Renameat2Refusal()
 {
     if (RenameFails(FsCall::Renameat2))
         return -1;
@@ -94,6 +97,13 @@ int PlayRenameNoReplace(int fromDir, const char* from, int toDir, const char* to
         return Refused(EINVAL);
     if (g_state->kind == FsKind::NoHardLinks)
         return Refused(ENOSYS);
+    return std::nullopt;
+}
+
+int PlayRenameNoReplace(int fromDir, const char* from, int toDir, const char* to)
+{
+    if (const std::optional<int> refused = Renameat2Refusal())
+        return *refused;
     return g_state->renameCalls.renameNoReplace(fromDir, from, toDir, to);
 }
 
@@ -101,12 +111,8 @@ int PlayRenameNoReplace(int fromDir, const char* from, int toDir, const char* to
 // systems that refuse the no-replace flag or lack renameat2 refuse it too.
 int PlayExchange(int dirA, const char* a, int dirB, const char* b)
 {
-    if (RenameFails(FsCall::Renameat2))
-        return -1;
-    if (g_state->kind == FsKind::NoReplaceFlagRefused)
-        return Refused(EINVAL);
-    if (g_state->kind == FsKind::NoHardLinks)
-        return Refused(ENOSYS);
+    if (const std::optional<int> refused = Renameat2Refusal())
+        return *refused;
     return g_state->exchange(dirA, a, dirB, b);
 }
 
