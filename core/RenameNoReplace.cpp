@@ -173,8 +173,11 @@ int RenameOntoExisting(const End& from, const End& to)
     return EEXIST;
 }
 
-// For file systems without hard links (vfat). Only here is there a race: a file that
-// appears at `to` between the test and the rename is replaced.
+// For file systems without hard links (vfat). The new name is taken first, by an empty
+// file made only where nothing holds it, and the rename replaces just that: a name the
+// file system cannot hold fails before the file moves (fusefat deletes a file it is asked
+// to rename to such a name). Only here is there a race: a file that another program puts
+// in the placeholder's stead before the rename is replaced.
 int RenameAfterCheck(const End& from, const End& to)
 {
     struct stat st {};
@@ -184,7 +187,15 @@ int RenameAfterCheck(const End& from, const End& to)
     // (EIO, EACCES, ENOMEM) the target may well exist, and rename() would replace it.
     if (errno != ENOENT)
         return errno;
-    return ErrnoOf(g_calls.rename(from.dir, from.name.c_str(), to.dir, to.name.c_str()));
+    const int placeholder = openat(to.dir, to.name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (placeholder < 0)
+        return errno == EEXIST ? RenameOntoExisting(from, to) : errno;
+    close(placeholder);
+    if (g_calls.rename(from.dir, from.name.c_str(), to.dir, to.name.c_str()) == 0)
+        return 0;
+    const int err = errno;
+    unlinkat(to.dir, to.name.c_str(), 0);
+    return err;
 }
 
 bool RefusesHardLinks(int err)

@@ -155,4 +155,18 @@ TEST_F(CaseInsensitiveFs, EmptyFilesAreNeverTakenForOneAnother)
         EXPECT_EQ(lstat((Mount() + "/" + name).c_str(), &st), 0) << name;
 }
 
+// Asked to rename a file to a name that FAT cannot hold (too long, a reserved character,
+// letters it cannot encode), fusefat deletes the file; such a name fails before anything
+// moves.
+TEST_F(CaseInsensitiveFs, ANameTheDiskCannotHoldKeepsTheFile)
+{
+    WriteFile(Mount() + "/a.txt", "A");
+    for (const QString& format : {QString(252, QLatin1Char('n')), QStringLiteral("a:b"), QStringLiteral("caf\u00e9")}) {
+        CExDlg dlg;
+        const std::vector<QString> texts = Rename(dlg, {"a.txt"}, format);
+        ASSERT_EQ(texts.size(), 1u) << format.toStdString();
+        EXPECT_EQ(Folder(), (std::map<std::string, std::string>{{"a.txt", "A"}})) << format.toStdString();
+    }
+}
+
 } // namespace
