@@ -112,8 +112,12 @@ void DropStep(Rng& rng, const LiveState& now, Step& step)
         step.commands.push_back(MakeCommand("stop-after", {std::to_string(*step.stopAfter)}));
     }
     std::vector<std::string> spelt;
-    for (const std::string& path : step.dropped)
-        spelt.push_back(rng.Chance(0.3) ? Respell(rng, path, now.folderLinks) : path);
+    for (const std::string& path : step.dropped) {
+        if (now.caseless)
+            spelt.push_back(rng.Chance(0.7) ? InOtherCase(rng, path) : path);
+        else
+            spelt.push_back(rng.Chance(0.3) ? Respell(rng, path, now.folderLinks) : path);
+    }
     step.commands.push_back(MakeCommand("drop", spelt));
     // A stopped drop leaves even the Format column as it was.
     step.addsFiles = step.refreshesPreview = !step.stopAfter;
@@ -169,7 +173,11 @@ Step MakeStep(Rng& rng, const LiveState& now)
         if (roll < 20 && !now.droppable.empty()) {
             DropStep(rng, now, step);
         } else if (roll < 25 && !now.addable.empty()) {
-            step.commands.push_back(MakeCommand("add", SomeOf(rng, now.addable, 2)));
+            std::vector<std::string> chosen = SomeOf(rng, now.addable, 2);
+            if (now.caseless && rng.Chance(0.5))
+                std::transform(chosen.begin(), chosen.end(), chosen.begin(),
+                               [&](const std::string& path) { return InOtherCase(rng, path); });
+            step.commands.push_back(MakeCommand("add", chosen));
             step.addsFiles = step.refreshesPreview = true;
         } else if (roll < 40) {
             // Only a change of the text runs the preview.

@@ -28,6 +28,7 @@ struct LiveState {
     // with where they lead: another program may point one elsewhere.
     std::vector<std::pair<std::string, std::string>> repointable;
     std::map<std::string, int> items; // how many files a walk of each droppable path finds
+    bool caseless = false;            // t is a disk that ignores letter case
 };
 
 // What a person does in one go, with the answers, replies and faults queued before it.

@@ -1,21 +1,43 @@
 #include "CaseGenerator.h"
 #include "FaultInjection.h"
 #include "Grammar.h"
+#include "Sandbox.h"
 #include "TreeLinks.h"
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
 namespace {
 
-// A name not yet used in the folder.
-std::string FreshName(Rng& rng, std::set<std::string>& used, bool folder)
+// A name FAT can hold: printable ASCII without its reserved characters, not ending in a
+// dot or a space (FAT drops those).
+bool FatCanHold(const std::string& name)
+{
+    static const std::string kReserved = "\"*/:<>?\\|";
+    const bool printable = std::all_of(name.begin(), name.end(), [](char c) {
+        return c >= ' ' && c <= '~' && kReserved.find(c) == std::string::npos;
+    });
+    return printable && !name.empty() && name.back() != '.' && name.back() != ' ';
+}
+
+std::string Lowered(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+// A name not yet used in the folder; on a disk that ignores letter case, not in any case,
+// and one the disk can hold.
+std::string FreshName(Rng& rng, std::set<std::string>& used, bool folder, bool caseless = false)
 {
     for (int attempt = 0;; ++attempt) {
         std::string name = folder ? FolderName(rng) : FileName(rng);
         if (attempt > 20)
             name += std::to_string(attempt);
-        if (used.insert(name).second)
+        if (caseless && !FatCanHold(name))
+            continue;
+        if (used.insert(caseless ? Lowered(name) : name).second)
             return name;
     }
 }
@@ -26,6 +48,7 @@ std::size_t Depth(const std::string& folder)
 }
 
 struct Tree {
+    bool caseless = false;            // on a FAT disk: names in another case are the same name
     std::vector<std::string> folders; // "t/...", depth = number of folders below t
     std::map<std::string, std::set<std::string>> used;
     std::vector<std::string> files;
@@ -46,7 +69,7 @@ void MakeFolders(Rng& rng, Tree& tree, std::vector<ScriptCommand>& out)
         for (const std::string& parent : level) {
             const int children = depth == 4 ? rng.Int(0, 1) : rng.Int(1, 2);
             for (int i = 0; i < children; ++i)
-                next.push_back(parent + "/" + FreshName(rng, tree.used[parent], true));
+                next.push_back(parent + "/" + FreshName(rng, tree.used[parent], true, tree.caseless));
         }
         tree.folders.insert(tree.folders.end(), next.begin(), next.end());
         level = next;
@@ -99,9 +122,11 @@ void MakeNumbered(Rng& rng, const std::vector<std::string>& deep, Tree& tree, st
         return;
     const std::string& folder = rng.Pick(deep);
     const std::string ext = rng.Chance(0.7) ? ".jpg" : "";
+    // On a FAT disk "img_2.jpg" is the name the formats' "IMG_2.jpg" means.
+    const std::string base = tree.caseless && rng.Chance(0.5) ? Lowered(kNumberedBase) : kNumberedBase;
     for (int n = 1, last = rng.Int(2, 5); n <= last; ++n) {
-        const std::string name = kNumberedBase + std::to_string(n) + ext;
-        if (tree.used[folder].insert(name).second)
+        const std::string name = base + std::to_string(n) + ext;
+        if (tree.used[folder].insert(tree.caseless ? Lowered(name) : name).second)
             tree.Write(folder + "/" + name, out);
     }
 }
@@ -137,10 +162,45 @@ void MakeLinks(Rng& rng, Tree& tree, std::vector<ScriptCommand>& out)
         out.push_back(MakeCommand("symlink", {target, link}));
     }
 }
+
+// Whether this machine lets a script mount a FAT disk; asked once.
+bool FatDisksMount()
+{
+    static const bool mounts = [] {
+        try {
+            Sandbox probe;
+            return probe.MountFat("fat").empty();
+        } catch (const std::exception&) {
+            return false;
+        }
+    }();
+    return mounts;
+}
+
+// A tree on a FAT disk: names in any letter case but one file per name whatever its case,
+// no links (FAT has none) and no names FAT cannot hold.
+std::vector<ScriptCommand> MakeFatSetUp(Rng& rng)
+{
+    std::vector<ScriptCommand> out = {MakeCommand("mount-fat", {kTree})};
+    Tree tree;
+    tree.caseless = true;
+    MakeFolders(rng, tree, out);
+    const std::vector<std::string> deep = FoldersAtLeast(tree, 3);
+    for (int i = rng.Int(3, 9); i > 0; --i) {
+        const std::string& folder = rng.Pick(deep);
+        tree.Write(folder + "/" + FreshName(rng, tree.used[folder], false, true), out);
+    }
+    MakeNumbered(rng, deep, tree, out);
+    out.push_back(MakeCommand("write", {std::string(kWitness) + "/keep.txt", "w0"}));
+    return out;
+}
+
 } // namespace
 
 std::vector<ScriptCommand> MakeSetUp(Rng& rng)
 {
+    if (rng.Chance(0.15) && FatDisksMount())
+        return MakeFatSetUp(rng);
     std::vector<ScriptCommand> out;
     out.push_back(MakeCommand("file-system", {FsKindName(static_cast<FsKind>(rng.Int(0, 2)))}));
     Tree tree;

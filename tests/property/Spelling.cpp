@@ -1,5 +1,6 @@
 #include "Spelling.h"
 #include "TreeLinks.h"
+#include <cctype>
 
 namespace {
 
@@ -29,4 +30,16 @@ std::string Respell(Rng& rng, const std::string& path,
         return WithSeparator(rng, path);
     const auto& [link, target] = rng.Pick(ways);
     return link + path.substr(target.size());
+}
+
+std::string InOtherCase(Rng& rng, const std::string& path)
+{
+    std::string spelt = path;
+    const std::size_t below = path.find('/');
+    for (std::size_t i = below == std::string::npos ? path.size() : below; i < spelt.size(); ++i) {
+        const auto c = static_cast<unsigned char>(spelt[i]);
+        if (std::isalpha(c) && rng.Chance(0.5))
+            spelt[i] = static_cast<char>(std::islower(c) ? std::toupper(c) : std::tolower(c));
+    }
+    return spelt;
 }

@@ -1,7 +1,11 @@
 #include "TreeSnapshot.h"
 #include "support/Files.h"
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -16,6 +20,45 @@ std::string ReadLink(const std::string& path)
     return target;
 }
 
+constexpr long kFuseMagic = 0x65735546;
+
+std::string Lowered(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+// The FAT disks the cases mount (fusefat, the only FUSE file system they use) ignore letter
+// case and keep no inode numbers: many files show 0.
+bool OnFatDisk(const std::string& path)
+{
+    struct statfs fs {};
+    return statfs(path.c_str(), &fs) == 0 && fs.f_type == kFuseMagic;
+}
+
+// Where inodes are not kept a file is known by what it holds: every file of a case holds a
+// text of its own, and FAT has no hard links.
+Inode FileIdentity(const std::string& path, const struct stat& st)
+{
+    if (S_ISREG(st.st_mode) && OnFatDisk(path))
+        return {st.st_dev, static_cast<ino_t>(std::hash<std::string>{}(ReadFile(path)))};
+    return {st.st_dev, st.st_ino};
+}
+
+// The name as the folder spells it, on a disk that ignores letter case.
+std::string SpeltAsOnDisk(const std::string& folder, const std::string& name)
+{
+    if (!OnFatDisk(folder))
+        return name;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string onDisk = entry.path().filename().string();
+        if (Lowered(onDisk) == Lowered(name))
+            return onDisk;
+    }
+    return name;
+}
+
 } // namespace
 
 bool IdentityOf(const std::string& path, Inode& inode)
@@ -23,7 +66,7 @@ bool IdentityOf(const std::string& path, Inode& inode)
     struct stat st {};
     if (lstat(path.c_str(), &st) != 0)
         return false;
-    inode = {st.st_dev, st.st_ino};
+    inode = FileIdentity(path, st);
     return true;
 }
 
@@ -37,7 +80,7 @@ TreeSnapshot TakeSnapshot(const std::string& folder)
         struct stat st {};
         if (lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
             continue;
-        SnapshotFile& file = snapshot[{st.st_dev, st.st_ino}];
+        SnapshotFile& file = snapshot[FileIdentity(path, st)];
         if (file.paths.empty()) {
             file.isLink = S_ISLNK(st.st_mode);
             file.data = file.isLink ? ReadLink(path) : ReadFile(path);
@@ -73,5 +116,5 @@ std::optional<Entry> EntryOf(const std::string& path)
     Inode inode{};
     if (!FolderIdentityOf(folder, inode))
         return std::nullopt;
-    return std::make_pair(inode, path.substr(slash + 1));
+    return std::make_pair(inode, SpeltAsOnDisk(folder, path.substr(slash + 1)));
 }

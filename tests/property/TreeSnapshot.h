@@ -27,7 +27,8 @@ TreeSnapshot TakeSnapshot(const std::string& folder);
 // nothing and made no second name, whatever the names became.
 std::multiset<std::pair<std::string, std::size_t>> Holdings(const TreeSnapshot& snapshot);
 
-// The lstat identity of path, if it exists.
+// The lstat identity of path, if it exists; on a FAT disk, which keeps no inode numbers,
+// a file's is what it holds.
 bool IdentityOf(const std::string& path, Inode& inode);
 
 // The stat identity of a folder's path (links followed; "" is the current folder).
@@ -35,5 +36,6 @@ bool FolderIdentityOf(const std::string& folder, Inode& inode);
 
 // A directory entry: the identity of the folder that holds it, and its name there.
 using Entry = std::pair<Inode, std::string>;
-// The entry a path reaches: its folder's identity and its last component.
+// The entry a path reaches: its folder's identity and its last component (as the folder
+// spells it, on a disk that ignores letter case).
 std::optional<Entry> EntryOf(const std::string& path);

@@ -91,7 +91,11 @@ Problem Move(ScenarioContext&, const Args& args)
 {
     if (Problem p = CheckScriptPath(args[0]); p || (p = CheckScriptPath(args[1])) || (p = MakeParents(args[1])))
         return p;
-    if (renameat2(AT_FDCWD, args[0].c_str(), AT_FDCWD, args[1].c_str(), RENAME_NOREPLACE) != 0)
+    int moved = renameat2(AT_FDCWD, args[0].c_str(), AT_FDCWD, args[1].c_str(), RENAME_NOREPLACE);
+    // fusefat knows no flags; nothing else runs in the sandbox, so a look first will do.
+    if (moved != 0 && errno == EINVAL && access(args[1].c_str(), F_OK) != 0 && errno == ENOENT)
+        moved = rename(args[0].c_str(), args[1].c_str());
+    if (moved != 0)
         return Mismatch("to move " + QuoteArgument(args[0]) + " to " + QuoteArgument(args[1]), std::strerror(errno));
     return std::nullopt;
 }
@@ -129,6 +133,15 @@ Problem ExpectContents(ScenarioContext& ctx, const Args& args)
     return std::nullopt;
 }
 
+Problem MountFat(ScenarioContext& ctx, const Args& args)
+{
+    if (Problem p = CheckScriptPath(args[0]))
+        return p;
+    if (const std::string why = ctx.sandbox.MountFat(args[0]); !why.empty())
+        return Mismatch("a FAT disk mounted at " + QuoteArgument(args[0]), why);
+    return std::nullopt;
+}
+
 const CommandEntry kDiskCommands[] = {
     {"mkdir", "PATH...", "makes folders, with their parents", 1, -1, false, Mkdir},
     {"touch", "PATH...", "makes empty files, with their parent folders; an existing file keeps what it holds", 1, -1,
@@ -141,6 +154,9 @@ const CommandEntry kDiskCommands[] = {
     {"move", "PATH NEWPATH",
      "renames a file, link or folder behind the program's back, never onto anything (NEWPATH's folders are made)", 2, 2,
      false, Move},
+    {"mount-fat", "PATH",
+     "mounts a fresh FAT disk at PATH (fusefat), which ignores letter case; unmounted when the script ends", 1, 1,
+     false, MountFat},
     {"expect-files", "PATH...",
      "the set of all files and links below the sandbox (relative paths, links not followed, folders not listed) is "
      "exactly this set",

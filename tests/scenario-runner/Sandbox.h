@@ -1,5 +1,6 @@
 #pragma once
 #include "support/TempDir.h"
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,14 @@ public:
     // What the regular files below the sandbox hold, one entry per file (a file with
     // several hard links counts once), sorted.
     std::vector<std::string> FileContents() const;
+    // Mounts a fresh FAT image at the script path (made if missing) with fusefat: a disk
+    // that ignores letter case, as removable ones do. It is unmounted before the sandbox
+    // goes, and its image lies outside the sandbox. Returns why not, or "" when mounted.
+    std::string MountFat(const std::string& path);
 
 private:
     std::string m_previousDir;
-    TempDir m_dir; // goes after the destructor has left it
+    std::unique_ptr<TempDir> m_images; // made with the first mount
+    std::vector<std::string> m_mounts; // absolute
+    TempDir m_dir;                     // goes after the destructor has left it
 };
