@@ -55,17 +55,24 @@ DIR* OpenStream(int dir, const char* path)
     return d;
 }
 
-std::vector<DirectoryEntry> ReadStream(DIR* d)
+// Every entry of the stream, and whether the read went to the end.
+std::pair<std::vector<DirectoryEntry>, bool> ReadStreamToEnd(DIR* d)
 {
     std::vector<DirectoryEntry> entries;
     if (d == nullptr)
-        return entries;
+        return {entries, false};
     while (const dirent* e = NextEntry(d)) {
         if (!IsDotOrDotDot(e->d_name))
             entries.push_back({e->d_name, KindOf(*e)});
     }
+    const bool whole = errno == 0;
     closedir(d);
-    return entries;
+    return {std::move(entries), whole};
+}
+
+std::vector<DirectoryEntry> ReadStream(DIR* d)
+{
+    return ReadStreamToEnd(d).first;
 }
 
 std::optional<bool> StreamListsName(DIR* d, const std::string& name)
@@ -113,6 +120,14 @@ std::vector<DirectoryEntry> ReadDirectory(const std::string& dir)
 std::vector<DirectoryEntry> ReadDirectoryAt(int dir)
 {
     return ReadStream(OpenStream(dir, "."));
+}
+
+std::optional<std::vector<DirectoryEntry>> ReadWholeDirectoryAt(int dir)
+{
+    auto [entries, whole] = ReadStreamToEnd(OpenStream(dir, "."));
+    if (!whole)
+        return std::nullopt;
+    return std::move(entries);
 }
 
 std::optional<bool> DirectoryListsName(const std::string& dir, const std::string& name)

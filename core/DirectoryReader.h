@@ -18,6 +18,8 @@ struct DirectoryEntry {
 std::vector<DirectoryEntry> ReadDirectory(const std::string& dir);
 // The same for the folder that the descriptor dir holds (which stays open).
 std::vector<DirectoryEntry> ReadDirectoryAt(int dir);
+// The same, or nothing when the folder cannot be read to its end.
+std::optional<std::vector<DirectoryEntry>> ReadWholeDirectoryAt(int dir);
 
 // Whether the directory holds an entry spelt exactly so (byte for byte, whatever the
 // file system folds); nothing when the directory cannot be read to its end.

@@ -29,14 +29,16 @@ std::string OtherSpelling(const std::string& name)
 
 } // namespace
 
-std::string FolderSpellings::spellingOf(int dir, const std::string& name, const struct stat& st)
+std::optional<std::string> FolderSpellings::spellingOf(int dir, const std::string& name, const struct stat& st)
 {
     if (!foldsCase(dir, name, st))
         return name;
     struct stat folder {};
     if (fstat(dir, &folder) != 0)
-        return name;
+        return std::nullopt;
     const Listing& listing = listingOf(dir, folder);
+    if (!listing.whole)
+        return std::nullopt;
     if (listing.names.count(name) != 0)
         return name;
     const auto [first, last] = listing.byFolded.equal_range(FoldedName(name));
@@ -63,7 +65,9 @@ const FolderSpellings::Listing& FolderSpellings::listingOf(int dir, const struct
 {
     const auto [it, added] = m_listings.try_emplace({folder.st_dev, folder.st_ino});
     if (added) {
-        for (DirectoryEntry& entry : ReadDirectoryAt(dir)) {
+        std::optional<std::vector<DirectoryEntry>> entries = ReadWholeDirectoryAt(dir);
+        it->second.whole = entries.has_value();
+        for (DirectoryEntry& entry : entries.value_or(std::vector<DirectoryEntry>{})) {
             it->second.byFolded.emplace(FoldedName(entry.name), entry.name);
             it->second.names.insert(std::move(entry.name));
         }

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/DirectoryReader.h"
 #include <map>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unordered_map>
@@ -16,11 +17,14 @@ public:
     // The name of the entry of dir that name reached (st: what it reached, links not
     // followed): name itself on a disk that keeps case, or when the folder lists it;
     // else the entry with the same inode whose name folds equal to it (simple case
-    // folding, no accents folded); name itself when there is none.
-    std::string spellingOf(int dir, const std::string& name, const struct stat& st);
+    // folding, no accents folded); name itself when there is none. Nothing when the disk
+    // folds case and the folder cannot be read: the name may be a second spelling of a
+    // listed file.
+    std::optional<std::string> spellingOf(int dir, const std::string& name, const struct stat& st);
 
 private:
     struct Listing {
+        bool whole = false; // the folder was read to its end
         std::unordered_set<std::string> names;
         std::unordered_multimap<std::string, std::string> byFolded; // folded name -> names
     };

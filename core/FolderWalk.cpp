@@ -83,8 +83,11 @@ bool FolderWalk::Walk(std::string path)
     // A link given directly is followed when it leads to a folder; else it is the file.
     if (S_ISLNK(st.st_mode) && WalkReached(folder.path() + name))
         return !m_stopped;
-    if (!m_stopped)
-        Found(folder, m_parents.spellings().spellingOf(parent, name, st), StampIn(folder, st));
+    // A name the folder's own spelling cannot be found for is left out, as a file that
+    // cannot be looked at is: it may be a second spelling of a listed file.
+    if (const std::optional<std::string> spelt = m_parents.spellings().spellingOf(parent, name, st);
+        spelt && !m_stopped)
+        Found(folder, *spelt, StampIn(folder, st));
     return !m_stopped;
 }
 

@@ -15,13 +15,17 @@
 
 namespace {
 // What the entry chosen in the file dialog is, looked at in the folder its record names;
-// the name becomes the folder's own spelling of it.
-EntryStamp LookAtChosen(FolderCache& folders, const FolderRef& folder, std::string& name)
+// the name becomes the folder's own spelling of it. Nothing when that spelling cannot be
+// found: the name may be a second spelling of a listed file.
+std::optional<EntryStamp> LookAtChosen(FolderCache& folders, const FolderRef& folder, std::string& name)
 {
     struct stat st {};
     if (folders.handle() < 0 || fstatat(folders.handle(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return {};
-    name = folders.spellings().spellingOf(folders.handle(), name, st);
+        return EntryStamp{};
+    std::optional<std::string> spelt = folders.spellings().spellingOf(folders.handle(), name, st);
+    if (!spelt)
+        return std::nullopt;
+    name = std::move(*spelt);
     return StampIn(folder, st);
 }
 } // namespace
@@ -118,8 +122,8 @@ void CExDlg::OnAdd()
             // As in a drop, a file whose folder is there but cannot be looked at is left out.
             if (!folder.unseen()) {
                 std::string name = files[i].substr(nameStart);
-                const EntryStamp stamp = LookAtChosen(folders, folder, name);
-                AddFile(folder, std::move(name), stamp);
+                if (const std::optional<EntryStamp> stamp = LookAtChosen(folders, folder, name))
+                    AddFile(folder, std::move(name), *stamp);
             }
             if (!work.step(static_cast<int>(i + 1), files[i])) {
                 TakeBack(before);
