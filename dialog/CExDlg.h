@@ -76,7 +76,7 @@ public:
     const FileTable& Files() const { return m_Files; }
     // The row's record with its new name as the last preview run made it (or a rename
     // pass answered it); tests compare it with the full computation.
-    FILESTRUCT& NewNameOf(int nItem);
+    const FILESTRUCT& NewNameOf(int nItem);
 
 protected:
     void DoDataExchange();

@@ -75,16 +75,16 @@ bool CExDlg::NewNamesConflictByScan()
 
 // The row's record, its new name brought up to the preview run that reached the row. A
 // name that a rename pass answered was made for the current run and stays as answered.
-FILESTRUCT& CExDlg::NewNameOf(int nItem)
+const FILESTRUCT& CExDlg::NewNameOf(int nItem)
 {
-    FILESTRUCT& rec = m_Files[static_cast<std::size_t>(FindFileIndex(nItem))];
+    const auto k = static_cast<std::size_t>(FindFileIndex(nItem));
     const PreviewRuns::Run* run = m_Preview.runOf(nItem);
-    if (run && rec.nNewNameRun != run->serial) {
-        rec.strNewName = run->format;
-        ApplyCounters(nItem, rec.strNewName);
-        rec.nNewNameRun = run->serial;
+    if (run && m_Files[k].nNewNameRun != run->serial) {
+        std::string name = run->format;
+        ApplyCounters(nItem, name);
+        m_Files.setNewName(k, std::move(name), run->serial);
     }
-    return rec;
+    return m_Files[k];
 }
 
 int CExDlg::FirstRowWithoutRecord()

@@ -80,7 +80,7 @@ private:
     // A settled row's target is not needed again; a long one would hold its memory to the
     // end of the pass.
     void ReleaseTarget(int row) { std::string().swap(Target(row)); }
-    FILESTRUCT& Record(int row) { return m_dlg.m_Files[static_cast<std::size_t>(m_dlg.FindFileIndex(row))]; }
+    const FILESTRUCT& Record(int row) { return m_dlg.m_Files[static_cast<std::size_t>(m_dlg.FindFileIndex(row))]; }
     std::string ShownName(int row)
     {
         const FILESTRUCT& rec = Record(row);
@@ -198,20 +198,24 @@ void CExDlg::OnRename()
     std::unordered_map<int, std::string> beforePrompts;
     CPass(*this, work, [&](int row, bool again) {
         rowInHand = row;
-        FILESTRUCT& rec = NewNameOf(row);
+        const FILESTRUCT& rec = NewNameOf(row);
+        std::string newName = rec.strNewName;
         if (again) {
             const auto kept = beforePrompts.find(row);
             if (kept != beforePrompts.end())
-                rec.strNewName = kept->second;
-        } else if (rec.strNewName.find("%s") != std::string::npos) {
-            beforePrompts.insert_or_assign(row, rec.strNewName);
+                newName = kept->second;
+        } else if (newName.find("%s") != std::string::npos) {
+            beforePrompts.insert_or_assign(row, newName);
         }
-        PromptStrings(rec.strNewName, ask, rec.strName);
-        std::string target = WithPresentName(rec.strNewName, rec.strName);
+        PromptStrings(newName, ask, rec.strName);
+        std::string target = WithPresentName(newName, rec.strName);
         // A name made from a format without "%s" is made again when next asked for: kept
         // in every row, a long format would hold megabytes per row. Answered names stay.
+        const auto k = static_cast<std::size_t>(FindFileIndex(row));
         if (const PreviewRuns::Run* run = m_Preview.runOf(row); run && run->format.find("%s") == std::string::npos)
-            ForgetNewName(rec);
+            m_Files.forgetNewName(k);
+        else
+            m_Files.setNewName(k, std::move(newName), rec.nNewNameRun);
         return target;
     }).Run();
 }
