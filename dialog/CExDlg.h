@@ -109,7 +109,6 @@ private:
     bool NewNamesConflict(const std::string& format);
     bool NewNamesConflictByScan();
     int FirstRowWithoutRecord();
-    std::string PreviewCell(int nItem, const FILESTRUCT& rec) const;
     std::string cellText(int row, int column, int itemData) const override;
     void itemDataSet(int itemData) override;
     void ApplyMinimumTrackingSize();

@@ -1,3 +1,4 @@
+#include "core/ApplyCounters.h"
 #include "core/FileRecord.h"
 #include "core/NameToken.h"
 #include "core/PromptStrings.h"
@@ -198,24 +199,19 @@ void CExDlg::OnRename()
     std::unordered_map<int, std::string> beforePrompts;
     CPass(*this, work, [&](int row, bool again) {
         rowInHand = row;
-        const FILESTRUCT& rec = NewNameOf(row);
+        const auto k = static_cast<std::size_t>(FindFileIndex(row));
+        const FILESTRUCT& rec = m_Preview.newNameOf(m_Files, k, row);
         std::string newName = rec.strNewName;
         if (again) {
             const auto kept = beforePrompts.find(row);
             if (kept != beforePrompts.end())
                 newName = kept->second;
-        } else if (newName.find("%s") != std::string::npos) {
+        } else if (HasStringToken(newName)) {
             beforePrompts.insert_or_assign(row, newName);
         }
         PromptStrings(newName, ask, rec.strName);
         std::string target = WithPresentName(newName, rec.strName);
-        // A name made from a format without "%s" is made again when next asked for: kept
-        // in every row, a long format would hold megabytes per row. Answered names stay.
-        const auto k = static_cast<std::size_t>(FindFileIndex(row));
-        if (const PreviewRuns::Run* run = m_Preview.runOf(row); run && run->format.find("%s") == std::string::npos)
-            m_Files.forgetNewName(k);
-        else
-            m_Files.setNewName(k, std::move(newName), rec.nNewNameRun);
+        m_Preview.keepAnswered(m_Files, k, row, std::move(newName));
         return target;
     }).Run();
 }
