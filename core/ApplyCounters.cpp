@@ -198,6 +198,11 @@ bool HasCounter(std::string_view format)
     return format.find(kToken) != std::string_view::npos;
 }
 
+bool HasStringToken(std::string_view name)
+{
+    return name.find(kStringToken) != std::string_view::npos;
+}
+
 // Why the names differ. Take the tokens as a left-to-right scan of the format finds them,
 // with fixed text between them. On row n a token's number is X + n >= 0 (no wrap), written
 // with at least one digit, or at least Y of them, so it is never empty. A number holds

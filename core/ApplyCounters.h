@@ -13,6 +13,12 @@ void ApplyCounters(std::int64_t n, std::string& s);
 // Whether the format holds a counter.
 bool HasCounter(std::string_view format);
 
+// "%s" stays in a new name until the rename asks for the string that replaces it (see
+// PromptStrings).
+inline constexpr std::string_view kStringToken = "%s";
+// Whether the name still holds a "%s" to ask for.
+bool HasStringToken(std::string_view name);
+
 // True when the format holds at least one counter and none of its counters can come out
 // empty ("%counter." on the top row) or wrap past the largest number on rows 0 to
 // rows - 1. Then every row's expansion is a different name (see the proof at the code).

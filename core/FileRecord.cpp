@@ -77,12 +77,6 @@ void AppendEntryName(const FILESTRUCT& rec, std::string& bytes)
         bytes.append(piece);
 }
 
-void ForgetNewName(FILESTRUCT& rec)
-{
-    std::string().swap(rec.strNewName);
-    rec.nNewNameRun = 0;
-}
-
 struct HeldFolder::Open {
     std::optional<FolderRef> folder;
     FolderHandle handle;

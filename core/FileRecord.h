@@ -22,9 +22,6 @@ void AppendEntryName(const FILESTRUCT& rec, std::string& bytes);
 // folder (without its trailing separator), so a rename onto it finds it taken.
 std::string FullPath(const FILESTRUCT& rec, const std::string& base);
 
-// Lets go of the record's new name (memory included) until the preview makes it again.
-void ForgetNewName(FILESTRUCT& rec);
-
 // Renames the record's file from its current name to the given base name, never replacing
 // anything (see RenameNoReplaceAt). The rename goes through the record's folder, opened
 // by its real path and checked by identity: where the path now leads to another folder

@@ -165,6 +165,18 @@ void FileTable::setName(std::size_t i, std::string name)
     m_idsByEntry.insert(entryHash(rec), rec.nID);
 }
 
+void FileTable::setNewName(std::size_t i, std::string newName, int run)
+{
+    m_records[i].strNewName = std::move(newName);
+    m_records[i].nNewNameRun = run;
+}
+
+void FileTable::forgetNewName(std::size_t i)
+{
+    std::string().swap(m_records[i].strNewName);
+    m_records[i].nNewNameRun = 0;
+}
+
 void FileTable::removeAt(std::size_t i)
 {
     unindexEntry(i);

@@ -14,8 +14,9 @@
 // and the records by directory entry, that is folder and name on disk (the duplicate
 // test).
 //
-// strName is part of the entry, so it may only be changed through setName();
-// every other field of a record may be written in place through operator[].
+// The records are read-only to callers: the folder, the name, the extension, the trailing
+// dot and the id are keys of the indexes, so each change goes through a setter that keeps
+// them right (setName), and the preview's own fields, which no index reads, through theirs.
 //
 // Removing a record leaves a gap, so that removing many records one by one costs no
 // more than removing them at once; an index stays valid until records() or clear()
@@ -24,7 +25,6 @@ class FileTable {
 public:
     std::size_t size() const { return m_records.size() - m_gaps; }
     bool empty() const { return size() == 0; }
-    FILESTRUCT& operator[](std::size_t i) { return m_records[i]; }
     const FILESTRUCT& operator[](std::size_t i) const { return m_records[i]; }
     // Every record, in the order in which they were added.
     std::span<const FILESTRUCT> records();
@@ -48,6 +48,10 @@ public:
     // Appends the record unless containsEntry(rec); false when it was listed already.
     bool appendUnlessListed(FILESTRUCT rec);
     void setName(std::size_t i, std::string name);
+    // Gives record i the new name that the preview run numbered run made for it.
+    void setNewName(std::size_t i, std::string newName, int run);
+    // Lets go of record i's new name (memory included) until the preview makes it again.
+    void forgetNewName(std::size_t i);
     // Removes record i; the records after it keep their order.
     void removeAt(std::size_t i);
     void clear();

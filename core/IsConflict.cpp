@@ -1,4 +1,5 @@
 #include "core/IsConflict.h"
+#include "core/ApplyCounters.h"
 #include "core/HashParts.h"
 #include "core/NameToken.h"
 
@@ -10,11 +11,6 @@
 #include <vector>
 
 namespace {
-
-bool HasStringToken(const std::string& name)
-{
-    return name.find("%s") != std::string::npos;
-}
 
 std::uint64_t NewPathHash(const FILESTRUCT& r, std::string_view newName)
 {

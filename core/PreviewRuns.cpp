@@ -1,4 +1,21 @@
 #include "core/PreviewRuns.h"
+#include "core/ApplyCounters.h"
+#include "core/FileRecord.h"
+#include "core/NameToken.h"
+
+#include <utility>
+
+namespace {
+const char kNoName[] = "[no name]";
+
+// The name the run's format gives a row: its counters numbered by the row's position.
+std::string FormatName(const PreviewRuns::Run& run, int row)
+{
+    std::string name = run.format;
+    ApplyCounters(row, name);
+    return name;
+}
+} // namespace
 
 const PreviewRuns::Run& PreviewRuns::start(std::string format, int rowsReached)
 {
@@ -15,4 +32,34 @@ const PreviewRuns::Run* PreviewRuns::runOf(int row) const
             return &*run;
     }
     return nullptr;
+}
+
+const FILESTRUCT& PreviewRuns::newNameOf(FileTable& files, std::size_t k, int row) const
+{
+    const Run* run = runOf(row);
+    if (run && files[k].nNewNameRun != run->serial)
+        files.setNewName(k, FormatName(*run, row), run->serial);
+    return files[k];
+}
+
+void PreviewRuns::keepAnswered(FileTable& files, std::size_t k, int row, std::string answered) const
+{
+    const Run* run = runOf(row);
+    if (run && !HasStringToken(run->format))
+        files.forgetNewName(k);
+    else
+        files.setNewName(k, std::move(answered), files[k].nNewNameRun);
+}
+
+std::string PreviewRuns::cellText(const FILESTRUCT& rec, int row) const
+{
+    const Run* run = runOf(row);
+    if (run == nullptr)
+        return {};
+    std::string name = FormatName(*run, row);
+    if (HasNameToken(name))
+        name = WithPresentName(name, rec.strName);
+    if (name.empty())
+        return kNoName;
+    return DiskName(rec, name);
 }

@@ -1,4 +1,5 @@
 #include "core/PromptStrings.h"
+#include "core/ApplyCounters.h"
 #include "core/NameToken.h"
 
 #include <cstddef>
@@ -21,13 +22,13 @@ void PromptStrings(std::string& name, const StringAsker& ask, std::string_view p
 {
     std::size_t from = 0;
     for (;;) {
-        const std::size_t p = name.find("%s", from);
+        const std::size_t p = name.find(kStringToken, from);
         if (p == std::string::npos)
             return;
         const std::optional<std::string> answer = ask(PromptTextFor(WithPresentName(name, presentName)));
         if (!answer)
             return;
-        name.replace(p, 2, *answer);
+        name.replace(p, kStringToken.size(), *answer);
         // Nothing before p was a token; a "%" just before p may now meet an "s" that the
         // answer brought, so the next search starts one byte back.
         from = p == 0 ? 0 : p - 1;

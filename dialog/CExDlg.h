@@ -76,7 +76,7 @@ public:
     const FileTable& Files() const { return m_Files; }
     // The row's record with its new name as the last preview run made it (or a rename
     // pass answered it); tests compare it with the full computation.
-    FILESTRUCT& NewNameOf(int nItem);
+    const FILESTRUCT& NewNameOf(int nItem);
 
 protected:
     void DoDataExchange();
@@ -109,7 +109,6 @@ private:
     bool NewNamesConflict(const std::string& format);
     bool NewNamesConflictByScan();
     int FirstRowWithoutRecord();
-    std::string PreviewCell(int nItem, const FILESTRUCT& rec) const;
     std::string cellText(int row, int column, int itemData) const override;
     void itemDataSet(int itemData) override;
     void ApplyMinimumTrackingSize();

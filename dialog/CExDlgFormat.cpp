@@ -10,14 +10,8 @@
 #include <QLineEdit>
 
 namespace {
-const char kNoName[] = "[no name]";
 const char kConflicts[] = "Conflicts were found.";
 const char kNoConflicts[] = "No conflicts found.";
-
-bool HasStringToken(const std::string& name)
-{
-    return name.find("%s") != std::string::npos;
-}
 } // namespace
 
 // Records the format as a new preview run and tells whether any two new names collide.
@@ -73,18 +67,10 @@ bool CExDlg::NewNamesConflictByScan()
     return HasConflictWithPresentNames(m_Files.records());
 }
 
-// The row's record, its new name brought up to the preview run that reached the row. A
-// name that a rename pass answered was made for the current run and stays as answered.
-FILESTRUCT& CExDlg::NewNameOf(int nItem)
+// The row's record, its new name brought up to the preview run that reached the row.
+const FILESTRUCT& CExDlg::NewNameOf(int nItem)
 {
-    FILESTRUCT& rec = m_Files[static_cast<std::size_t>(FindFileIndex(nItem))];
-    const PreviewRuns::Run* run = m_Preview.runOf(nItem);
-    if (run && rec.nNewNameRun != run->serial) {
-        rec.strNewName = run->format;
-        ApplyCounters(nItem, rec.strNewName);
-        rec.nNewNameRun = run->serial;
-    }
-    return rec;
+    return m_Preview.newNameOf(m_Files, static_cast<std::size_t>(FindFileIndex(nItem)), nItem);
 }
 
 int CExDlg::FirstRowWithoutRecord()
@@ -96,23 +82,6 @@ int CExDlg::FirstRowWithoutRecord()
     }
     m_bRowsOutOfStep = false;
     return rows;
-}
-
-// The Format cell: the name the rename will write, as the run that reached the row built
-// it, with the file's present name for "%name", "[no name]" for an empty name; empty until
-// a run reaches the row.
-std::string CExDlg::PreviewCell(int nItem, const FILESTRUCT& rec) const
-{
-    const PreviewRuns::Run* run = m_Preview.runOf(nItem);
-    if (run == nullptr)
-        return {};
-    std::string name = run->format;
-    ApplyCounters(nItem, name);
-    if (HasNameToken(name))
-        name = WithPresentName(name, rec.strName);
-    if (name.empty())
-        return kNoName;
-    return DiskName(rec, name);
 }
 
 // The rows draw their cells from the records: File Name and Original Name from the names,
@@ -127,7 +96,7 @@ std::string CExDlg::cellText(int row, int column, int itemData) const
     case 0:
         return DiskName(rec, rec.strName);
     case 1:
-        return PreviewCell(row, rec);
+        return m_Preview.cellText(rec, row);
     default:
         return DiskName(rec, rec.strOrigName);
     }

@@ -1,3 +1,4 @@
+#include "core/ApplyCounters.h"
 #include "core/FileRecord.h"
 #include "core/NameToken.h"
 #include "core/PromptStrings.h"
@@ -80,7 +81,7 @@ private:
     // A settled row's target is not needed again; a long one would hold its memory to the
     // end of the pass.
     void ReleaseTarget(int row) { std::string().swap(Target(row)); }
-    FILESTRUCT& Record(int row) { return m_dlg.m_Files[static_cast<std::size_t>(m_dlg.FindFileIndex(row))]; }
+    const FILESTRUCT& Record(int row) { return m_dlg.m_Files[static_cast<std::size_t>(m_dlg.FindFileIndex(row))]; }
     std::string ShownName(int row)
     {
         const FILESTRUCT& rec = Record(row);
@@ -198,20 +199,19 @@ void CExDlg::OnRename()
     std::unordered_map<int, std::string> beforePrompts;
     CPass(*this, work, [&](int row, bool again) {
         rowInHand = row;
-        FILESTRUCT& rec = NewNameOf(row);
+        const auto k = static_cast<std::size_t>(FindFileIndex(row));
+        const FILESTRUCT& rec = m_Preview.newNameOf(m_Files, k, row);
+        std::string newName = rec.strNewName;
         if (again) {
             const auto kept = beforePrompts.find(row);
             if (kept != beforePrompts.end())
-                rec.strNewName = kept->second;
-        } else if (rec.strNewName.find("%s") != std::string::npos) {
-            beforePrompts.insert_or_assign(row, rec.strNewName);
+                newName = kept->second;
+        } else if (HasStringToken(newName)) {
+            beforePrompts.insert_or_assign(row, newName);
         }
-        PromptStrings(rec.strNewName, ask, rec.strName);
-        std::string target = WithPresentName(rec.strNewName, rec.strName);
-        // A name made from a format without "%s" is made again when next asked for: kept
-        // in every row, a long format would hold megabytes per row. Answered names stay.
-        if (const PreviewRuns::Run* run = m_Preview.runOf(row); run && run->format.find("%s") == std::string::npos)
-            ForgetNewName(rec);
+        PromptStrings(newName, ask, rec.strName);
+        std::string target = WithPresentName(newName, rec.strName);
+        m_Preview.keepAnswered(m_Files, k, row, std::move(newName));
         return target;
     }).Run();
 }

@@ -1,6 +1,8 @@
 #include "core/FileTable.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -160,6 +162,29 @@ TEST(FileTable, RenamedRecordIsComparedUnderItsCurrentName)
     EXPECT_FALSE(t.containsEntry(Record(0, "/d/", "x", "jpg")));
     EXPECT_TRUE(t.containsEntry(Record(0, "/d/", "new", "jpg")));
     EXPECT_TRUE(t.containsEntry(Record(0, "/d/", "old", "jpg")));
+}
+
+// The folder, the name, the extension, the trailing dot and the id are keys of the indexes:
+// a caller that wrote one in place would leave the indexes pointing at what is no longer
+// there, so a record is read-only outside the table.
+static_assert(std::is_const_v<std::remove_reference_t<decltype(std::declval<FileTable&>()[0])>>);
+
+TEST(FileTable, PreviewFieldsChangeWithoutDisturbingTheIndexes)
+{
+    FileTable t;
+    ASSERT_TRUE(Add(t, "/d/", "a", "jpg"));
+    ASSERT_TRUE(Add(t, "/d/", "b", "jpg"));
+    t.setNewName(0, "b", 3);
+    EXPECT_EQ(t[0].strNewName, "b");
+    EXPECT_EQ(t[0].nNewNameRun, 3);
+    EXPECT_EQ(t.idHoldingName(t[0], "b"), 2);
+    t.forgetNewName(0);
+    EXPECT_EQ(t[0].strNewName, "");
+    EXPECT_EQ(t[0].nNewNameRun, 0);
+    t.removeAt(0);
+    EXPECT_FALSE(t.containsEntry(Record(0, "/d/", "a", "jpg")));
+    EXPECT_TRUE(t.containsEntry(Record(0, "/d/", "b", "jpg")));
+    EXPECT_EQ(t.indexOfId(2), 1);
 }
 
 TEST(FileTable, RemoveFromTakesBackWhatWasAppendedSinceTheMark)

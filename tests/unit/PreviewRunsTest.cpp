@@ -10,6 +10,21 @@ std::string FormatOf(const PreviewRuns& runs, int row)
     return run ? run->format : "(none)";
 }
 
+// Records named "a.jpg", "b.jpg"..., record k shown at row k.
+FileTable Listed(int count)
+{
+    FileTable files;
+    for (int k = 0; k < count; ++k) {
+        FILESTRUCT rec;
+        rec.strDir = std::string("/d/");
+        rec.strName = rec.strOrigName = std::string(1, static_cast<char>('a' + k));
+        rec.strExt = "jpg";
+        rec.nID = files.nextId();
+        files.append(std::move(rec));
+    }
+    return files;
+}
+
 TEST(PreviewRuns, ARowTakesTheLatestRunThatReachedIt)
 {
     PreviewRuns runs;
@@ -33,6 +48,33 @@ TEST(PreviewRuns, ARowTakesTheLatestRunThatReachedIt)
     EXPECT_EQ(FormatOf(runs, 1000000), "e");
     EXPECT_EQ(runs.runOf(0)->serial, all.serial);
     EXPECT_NE(all.serial, 0);
+}
+
+// The Format cell shows what the format makes of each row; the record's new name is the
+// same until a rename pass answers its prompts, and those answers last for that run only.
+TEST(PreviewRuns, ARowsNewNameComesFromItsRunItsPositionAndItsAnswers)
+{
+    PreviewRuns runs;
+    FileTable files = Listed(3);
+    EXPECT_EQ(runs.cellText(files[0], 0), "");
+    runs.start("%name %counter7.3 %s", 2); // ended early: the last row is not reached
+    EXPECT_EQ(runs.cellText(files[0], 0), "a 007 %s.jpg");
+    EXPECT_EQ(runs.cellText(files[1], 1), "b 008 %s.jpg");
+    EXPECT_EQ(runs.cellText(files[2], 2), "");
+    EXPECT_EQ(runs.newNameOf(files, 1, 1).strNewName, "%name 008 %s");
+
+    runs.keepAnswered(files, 1, 1, "%name 008 sunset");
+    EXPECT_EQ(runs.newNameOf(files, 1, 1).strNewName, "%name 008 sunset");
+    EXPECT_EQ(runs.cellText(files[1], 1), "b 008 %s.jpg");
+
+    runs.start("%counter.");
+    EXPECT_EQ(runs.newNameOf(files, 1, 1).strNewName, "1");
+    EXPECT_EQ(runs.cellText(files[0], 0), "[no name]");
+    EXPECT_EQ(runs.cellText(files[2], 2), "2.jpg");
+    // Without "%s" there is nothing to answer: the name is let go, to be made again.
+    runs.keepAnswered(files, 1, 1, "1");
+    EXPECT_EQ(files[1].strNewName, "");
+    EXPECT_EQ(runs.newNameOf(files, 1, 1).strNewName, "1");
 }
 
 } // namespace
