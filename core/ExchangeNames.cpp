@@ -1,4 +1,5 @@
 #include "core/ExchangeNames.h"
+#include "core/PathText.h"
 #include "core/fs/posix/FolderHandle.h"
 
 #include <cerrno>
@@ -41,11 +42,11 @@ struct Side {
 // file and no folder. Returns 0 or an errno value.
 int Reach(int dir, const std::string& relative, const EntryStamp& stamp, Side& side)
 {
-    const std::size_t slash = relative.rfind('/');
+    const std::size_t nameStart = NameStart(relative);
     side.dir = dir;
-    side.name = relative.substr(slash == std::string::npos ? 0 : slash + 1);
-    if (slash != std::string::npos) {
-        if (const int err = OpenSubFolder(dir, std::string_view(relative).substr(0, slash + 1), side.held, &OpenAt))
+    side.name = relative.substr(nameStart);
+    if (nameStart > 0) {
+        if (const int err = OpenSubFolder(dir, FolderPart(relative), side.held, &OpenAt))
             return err;
         side.dir = side.held.fd();
     }

@@ -1,5 +1,6 @@
 #include "core/FileRecord.h"
 #include "core/ExchangeNames.h"
+#include "core/PathText.h"
 #include "core/RenameNoReplace.h"
 #include <array>
 #include <cerrno>
@@ -7,12 +8,12 @@
 #include <string_view>
 
 namespace {
-// The entry's name as three pieces: base from its last "/" on, the dot (or nothing),
+// The entry's name as three pieces: base after its last separator, the dot (or nothing),
 // extension.
 std::array<std::string_view, 3> EntryNamePieces(const FILESTRUCT& rec)
 {
     const bool dot = !rec.strExt.empty() || rec.bTrailingDot;
-    const std::string_view base = std::string_view(rec.strName).substr(rec.strName.rfind('/') + 1);
+    const std::string_view base = NameAfterLastSeparator(rec.strName);
     return {base, dot ? std::string_view(".") : std::string_view(), rec.strExt};
 }
 
@@ -47,10 +48,7 @@ std::string FullPath(const FILESTRUCT& rec, const std::string& base)
         // has to name that directory, and "." stands for it when the record has none.
         if (dir.empty())
             return ".";
-        std::string folder = dir;
-        while (folder.size() > 1 && folder.back() == '/')
-            folder.pop_back();
-        return folder;
+        return std::string(WithoutTrailingSeparators(dir));
     }
     return dir + DiskName(rec, base);
 }

@@ -1,6 +1,7 @@
 #include "core/Folder.h"
 #include "core/DirectorySyscalls.h"
 #include "core/HashParts.h"
+#include "core/PathText.h"
 #include <cerrno>
 
 namespace {
@@ -10,20 +11,14 @@ std::string PathKey(const std::string& path)
 {
     std::string key;
     key.reserve(path.size());
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string::npos)
-            end = path.size();
-        const std::string_view part(path.data() + start, end - start);
-        if (!part.empty() && part != ".") {
+    for (const std::string_view part : PathComponents(path)) {
+        if (part != ".") {
             key.append(part);
-            key += '/';
+            key += kPathSeparator;
         }
-        start = end + 1;
     }
-    if (!path.empty() && path.front() == '/')
-        key.insert(key.begin(), '/');
+    if (IsAbsolutePath(path))
+        key.insert(key.begin(), kPathSeparator);
     return key;
 }
 

@@ -1,6 +1,7 @@
 #include "core/FolderWalk.h"
 #include "core/DirectorySyscalls.h"
 #include "core/NaturalSort.h"
+#include "core/PathText.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -28,9 +29,9 @@ bool SameFile(const struct stat& a, const struct stat& b)
 // Where path ends in a folder part ("d/", ".", "..", "/") it names that folder itself.
 bool NamesAFolderItself(const std::string& path)
 {
-    if (path.empty() || path.back() == '/')
+    if (path.empty() || EndsWithSeparator(path))
         return true;
-    const std::string last = path.substr(path.rfind('/') + 1);
+    const std::string_view last = NameAfterLastSeparator(path);
     return last == "." || last == "..";
 }
 
@@ -55,7 +56,7 @@ bool FolderWalk::Walk(std::string path)
         return false;
     if (NamesAFolderItself(path))
         return WalkReached(path);
-    const std::size_t nameStart = path.rfind('/') + 1; // 0 when there is no "/"
+    const std::size_t nameStart = NameStart(path);
     const FolderRef folder = m_parents.folderOf(path.substr(0, nameStart));
     // A file whose folder is there but cannot be looked at is left out: known by its path
     // alone, it could be listed a second time under another spelling.
@@ -77,11 +78,11 @@ bool FolderWalk::Walk(std::string path)
         // A folder that cannot be opened, or that changed under the look, is left out:
         // listed as a file, a rename would move it with every file beneath it.
         if (dir.valid() && fstat(dir.fd(), &opened) == 0 && SameFile(opened, st))
-            WalkFolder(dir, folder.path() + name + "/", opened, 0);
+            WalkFolder(dir, SubFolderPath(folder.path(), name), opened, 0);
         return !m_stopped;
     }
     // A link given directly is followed when it leads to a folder; else it is the file.
-    if (S_ISLNK(st.st_mode) && WalkReached(folder.path() + name))
+    if (S_ISLNK(st.st_mode) && WalkReached(JoinPath(folder.path(), name)))
         return !m_stopped;
     if (!m_stopped)
         Found(folder, m_parents.spellings().spellingOf(parent, name, st), StampIn(folder, st));
@@ -145,7 +146,7 @@ void FolderWalk::WalkFolder(FolderHandle& dir, std::string realPath, const struc
         const bool letGo = depth >= kHeldLevels;
         if (letGo)
             dir.reset();
-        WalkFolder(child, folder.path() + entry.name + "/", opened, depth + 1);
+        WalkFolder(child, SubFolderPath(folder.path(), entry.name), opened, depth + 1);
         if (letGo && !Reopen(dir, child, st))
             return;
     }

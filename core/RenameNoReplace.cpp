@@ -1,5 +1,6 @@
 #include "core/RenameNoReplace.h"
 #include "core/NaturalOrder.h"
+#include "core/PathText.h"
 #include "core/RenameSyscalls.h"
 #include "core/fs/posix/FolderHandle.h"
 
@@ -60,17 +61,17 @@ struct End {
     std::string name;
 };
 
-// Reaches the folder of a name that may hold "/" from dir, links not followed.
+// Reaches the folder of a name that may hold separators from dir, links not followed.
 int Resolve(int dir, const std::string& relative, FolderHandle& held, End& end)
 {
-    const std::size_t slash = relative.rfind('/');
-    if (slash == std::string::npos) {
+    const std::size_t nameStart = NameStart(relative);
+    if (nameStart == 0) {
         end = {dir, relative};
         return 0;
     }
-    if (const int err = OpenSubFolder(dir, std::string_view(relative).substr(0, slash + 1), held, g_calls.openFolder))
+    if (const int err = OpenSubFolder(dir, FolderPart(relative), held, g_calls.openFolder))
         return err;
-    end = {held.fd(), relative.substr(slash + 1)};
+    end = {held.fd(), relative.substr(nameStart)};
     return 0;
 }
 
@@ -248,9 +249,9 @@ RenameResult CheckAfter(const End& from, const End& to, const std::string& toNam
 
 int DirectoryPartOpened(const std::string& path, FolderHandle& dir, std::string& name)
 {
-    const std::size_t slash = path.rfind('/');
-    name = path.substr(slash + 1);
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::size_t nameStart = NameStart(path);
+    name = path.substr(nameStart);
+    const std::string folder = nameStart == 0 ? "." : path.substr(0, nameStart);
     return OpenFolderByPath(folder, dir, g_calls.openFolder);
 }
 

@@ -1,6 +1,7 @@
 #include "core/RingRename.h"
 #include "core/ExchangeNames.h"
 #include "core/FileRecord.h"
+#include "core/PathText.h"
 
 #include <cerrno>
 #include <climits>
@@ -141,7 +142,7 @@ std::string SwapBase(const FILESTRUCT& rec, int attempt, std::size_t nameMax)
 {
     const std::string number = attempt > 0 ? "." + std::to_string(attempt) : std::string();
     std::string base = rec.strName;
-    const std::size_t component = base.rfind('/') + 1; // 0 without a "/"
+    const std::size_t component = NameStart(base);
     const std::size_t extension = rec.strExt.empty() && !rec.bTrailingDot ? 0 : 1 + rec.strExt.size();
     const std::size_t tail = sizeof kSwapMark - 1 + extension;
     if (base.size() - component + number.size() + tail <= nameMax)

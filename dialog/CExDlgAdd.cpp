@@ -1,5 +1,6 @@
 #include "core/FolderCache.h"
 #include "core/NaturalSort.h"
+#include "core/PathText.h"
 #include "dialog/CExDlg.h"
 #include "platform/ChosenFiles.h"
 #include "platform/DropData.h"
@@ -113,7 +114,7 @@ void CExDlg::OnAdd()
         LongWork work(this, LongWork::Kind::Walk);
         FolderCache folders;
         for (std::size_t i = 0; i < files.size(); ++i) {
-            const std::size_t nameStart = files[i].rfind('/') + 1; // 0 when there is no "/"
+            const std::size_t nameStart = NameStart(files[i]);
             const FolderRef& folder = folders.folderOf(files[i].substr(0, nameStart));
             // As in a drop, a file whose folder is there but cannot be looked at is left out.
             if (!folder.unseen()) {

@@ -1,5 +1,6 @@
 #include "core/RenameNoReplace.h"
 #include "FaultInjection.h"
+#include "core/PathText.h"
 #include "core/RenameSyscalls.h"
 #include "support/TempDir.h"
 
@@ -198,7 +199,7 @@ TEST(RenameNoReplaceByLink, UndoesLinkWhenSourceCannotBeUnlinked)
 std::string FoldLastComponent(const char* path)
 {
     std::string s = path;
-    for (std::size_t i = s.rfind('/') + 1; i < s.size(); ++i)
+    for (std::size_t i = NameStart(s); i < s.size(); ++i)
         s[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
     return s;
 }

@@ -1,5 +1,7 @@
 #include "core/fs/posix/FolderHandle.h"
+#include "core/PathText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -16,16 +18,9 @@ constexpr int kMaxLinks = 40; // as the kernel's own limit on links in one looku
 std::vector<std::string> ComponentsBackwards(std::string_view path)
 {
     std::vector<std::string> parts;
-    std::size_t end = path.size();
-    while (end > 0) {
-        const std::size_t slash = path.rfind('/', end - 1);
-        const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
-        if (end > start)
-            parts.emplace_back(path.substr(start, end - start));
-        if (slash == std::string_view::npos)
-            break;
-        end = slash;
-    }
+    for (const std::string_view part : PathComponents(path))
+        parts.emplace_back(part);
+    std::reverse(parts.begin(), parts.end());
     return parts;
 }
 
@@ -61,10 +56,10 @@ int CurrentFolderPath(std::vector<std::string>& realParts)
 
 std::string JoinFolder(const std::vector<std::string>& realParts)
 {
-    std::string path = "/";
+    std::string path(1, kPathSeparator);
     for (const std::string& part : realParts) {
         path += part;
-        path += '/';
+        path += kPathSeparator;
     }
     return path;
 }
@@ -107,7 +102,7 @@ void FolderHandle::reset(int fd)
 int ReachFolder(const std::string& path, ReachedFolder& out, OpenAtCall openAt, StatAtCall statAt)
 {
     std::vector<std::string> realParts;
-    const bool absolute = !path.empty() && path.front() == '/';
+    const bool absolute = IsAbsolutePath(path);
     if (!absolute) {
         if (const int err = CurrentFolderPath(realParts))
             return err;
@@ -140,7 +135,7 @@ int ReachFolder(const std::string& path, ReachedFolder& out, OpenAtCall openAt, 
                 return err;
             if (target.empty())
                 return ENOENT;
-            if (target.front() == '/') {
+            if (IsAbsolutePath(target)) {
                 if (const int err = Step(at, "/", kLookupFlags, openAt))
                     return OpenFailure(err);
                 realParts.clear();
@@ -180,7 +175,7 @@ int OpenFolderByPath(const std::string& path, FolderHandle& out, OpenAtCall open
         out.reset(fd);
         return 0;
     }
-    const bool absolute = path.front() == '/';
+    const bool absolute = IsAbsolutePath(path);
     FolderHandle at(openAt(AT_FDCWD, absolute ? "/" : ".", kLookupFlags));
     if (!at.valid())
         return errno;
