@@ -1,5 +1,6 @@
 #include "core/DirectoryReader.h"
 #include "core/DirectorySyscalls.h"
+#include "core/fs/posix/StatInfo.h"
 
 #include <cerrno>
 #include <cstring>
@@ -125,16 +126,16 @@ std::optional<bool> DirectoryListsNameAt(int dir, const std::string& name)
     return StreamListsName(OpenStream(dir, "."), name);
 }
 
-EntryStamp StampOf(const struct stat& st)
+EntryStamp StampOf(const EntryInfo& entry)
 {
-    return {st.st_ino, static_cast<mode_t>(st.st_mode & S_IFMT)};
+    return {entry.identity.file, entry.kind};
 }
 
-bool MayBeStamped(const struct stat& st, const EntryStamp& stamp)
+bool MayBeStamped(const EntryInfo& entry, const EntryStamp& stamp)
 {
-    if (static_cast<mode_t>(st.st_mode & S_IFMT) != stamp.kind)
+    if (entry.kind != stamp.kind)
         return false;
-    return stamp.ino == 0 || st.st_ino == 0 || st.st_ino == stamp.ino;
+    return stamp.file == 0 || entry.identity.file == 0 || entry.identity.file == stamp.file;
 }
 
 bool StatDirectory(const std::string& path, FolderIdentity& id)
@@ -146,7 +147,8 @@ bool StatDirectory(const std::string& path, FolderIdentity& id)
         errno = ENOTDIR;
         return false;
     }
-    id = {st.st_dev, st.st_ino};
+    const FileIdentity identity = IdentityOf(st);
+    id = {identity.volume, identity.file};
     return true;
 }
 

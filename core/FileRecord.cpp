@@ -3,7 +3,6 @@
 #include "core/PathText.h"
 #include "core/RenameNoReplace.h"
 #include <array>
-#include <cerrno>
 #include <optional>
 #include <string_view>
 
@@ -90,21 +89,21 @@ namespace {
 HeldFolder::Open* g_held = nullptr;
 
 // The record's folder, open: the held one when it is that folder.
-int OpenFolderOf(const FILESTRUCT& rec, FolderHandle& scratch, int& fd)
+FsCause OpenFolderOf(const FILESTRUCT& rec, FolderHandle& scratch, int& fd)
 {
     if (g_held && g_held->folder && *g_held->folder == rec.strDir && g_held->handle.valid()) {
         fd = g_held->handle.fd();
-        return 0;
+        return FsCause::None;
     }
     FolderHandle& into = g_held ? g_held->handle : scratch;
     if (g_held)
         g_held->folder.reset();
-    if (const int err = OpenListedFolder(rec.strDir.path(), rec.strDir.identity(), into))
-        return err;
+    if (const FsCause cause = OpenListedFolder(rec.strDir.path(), rec.strDir.identity(), into); cause != FsCause::None)
+        return cause;
     if (g_held)
         g_held->folder = rec.strDir;
     fd = into.fd();
-    return 0;
+    return FsCause::None;
 }
 } // namespace
 
@@ -123,31 +122,32 @@ HeldFolder::~HeldFolder()
 RenameResult RenameRecordTo(const FILESTRUCT& rec, const std::string& base)
 {
     if (base.find('\0') != std::string::npos)
-        return {EINVAL, {}};
+        return {FsCause::InvalidName, {}};
     if (base.empty() && rec.strExt.empty())
-        return {EEXIST, {}};
+        return {FsCause::Exists, {}};
     FolderHandle scratch;
     int dir = -1;
-    if (const int err = OpenFolderOf(rec, scratch, dir))
-        return {err, {}};
+    if (const FsCause cause = OpenFolderOf(rec, scratch, dir); cause != FsCause::None)
+        return {cause, {}};
     RenameResult result = RenameNoReplaceAt(dir, DiskName(rec, rec.strName), DiskName(rec, base), rec.stEntry);
     if (!result.strandedAt.empty())
         result.strandedAt.insert(0, rec.strDir.path());
     return result;
 }
 
-int ExchangeRecordFiles(const FILESTRUCT& a, const EntryStamp& atA, const FILESTRUCT& b, const EntryStamp& atB)
+FsCause ExchangeRecordFiles(const FILESTRUCT& a, const EntryStamp& atA, const FILESTRUCT& b, const EntryStamp& atB)
 {
     FolderHandle scratchA;
     FolderHandle scratchB;
     int dirA = -1;
     int dirB = -1;
-    if (const int err = OpenFolderOf(a, scratchA, dirA))
-        return err;
+    if (const FsCause cause = OpenFolderOf(a, scratchA, dirA); cause != FsCause::None)
+        return cause;
     if (a.strDir == b.strDir)
         dirB = dirA;
-    else if (const int err = OpenListedFolder(b.strDir.path(), b.strDir.identity(), scratchB))
-        return err;
+    else if (const FsCause cause = OpenListedFolder(b.strDir.path(), b.strDir.identity(), scratchB);
+             cause != FsCause::None)
+        return cause;
     else
         dirB = scratchB.fd();
     return ExchangeAt(dirA, DiskName(a, a.strName), atA, dirB, DiskName(b, b.strName), atB);

@@ -2,7 +2,6 @@
 #include "core/DirectorySyscalls.h"
 #include "core/HashParts.h"
 #include "core/PathText.h"
-#include <cerrno>
 
 namespace {
 // "d//e/./" and "d/e/" are one folder: the path without empty and "." parts. ".." stays,
@@ -26,11 +25,10 @@ std::uint64_t HashOf(const std::string& pathKey, const std::optional<FolderIdent
 {
     if (!identity)
         return HashParts({pathKey});
+    const std::string_view volume(reinterpret_cast<const char*>(&identity->volume), sizeof identity->volume);
     if (identity->weak)
-        return HashParts(
-            {std::string_view(reinterpret_cast<const char*>(&identity->dev), sizeof identity->dev), pathKey});
-    return HashParts({std::string_view(reinterpret_cast<const char*>(&identity->dev), sizeof identity->dev),
-                      std::string_view(reinterpret_cast<const char*>(&identity->ino), sizeof identity->ino)});
+        return HashParts({volume, pathKey});
+    return HashParts({volume, std::string_view(reinterpret_cast<const char*>(&identity->file), sizeof identity->file)});
 }
 } // namespace
 
@@ -51,15 +49,15 @@ FolderRef::FolderRef(std::string path, std::optional<FolderIdentity> identity)
 FolderRef FolderRef::LookUp(std::string path, FolderHandle* handle)
 {
     ReachedFolder reached;
-    const int err = ReachFolder(path, reached, DirectoryCalls().openat, DirectoryCalls().fstatat);
-    if (err == 0) {
+    const FsCause cause = ReachFolder(path, reached, DirectoryCalls().openat, DirectoryCalls().fstatat);
+    if (cause == FsCause::None) {
         const bool weak = HasUnstableInodes(reached.handle.fd());
         if (handle)
             *handle = std::move(reached.handle);
         return FolderRef(std::move(reached.realPath),
-                         FolderIdentity{reached.st.st_dev, weak ? 0 : reached.st.st_ino, weak});
+                         FolderIdentity{reached.identity.volume, weak ? 0 : reached.identity.file, weak});
     }
-    const bool missing = err == ENOENT || err == ENOTDIR;
+    const bool missing = cause == FsCause::NotFound || cause == FsCause::NotAFolder;
     FolderRef folder(std::move(path));
     if (!missing) {
         auto unseen = std::make_shared<Folder>(*folder.m_folder);

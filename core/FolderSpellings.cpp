@@ -1,6 +1,7 @@
 #include "core/FolderSpellings.h"
 #include "core/DirectorySyscalls.h"
 #include "core/NaturalOrder.h"
+#include "core/fs/posix/StatInfo.h"
 
 #include <fcntl.h>
 
@@ -29,21 +30,21 @@ std::string OtherSpelling(const std::string& name)
 
 } // namespace
 
-std::string FolderSpellings::spellingOf(int dir, const std::string& name, const struct stat& st)
+std::string FolderSpellings::spellingOf(int dir, const std::string& name, const EntryInfo& entry)
 {
-    if (!foldsCase(dir, name, st))
+    if (!foldsCase(dir, name, entry))
         return name;
     struct stat folder {};
     if (fstat(dir, &folder) != 0)
         return name;
-    const Listing& listing = listingOf(dir, folder);
+    const Listing& listing = listingOf(dir, IdentityOf(folder));
     if (listing.names.count(name) != 0)
         return name;
     const auto [first, last] = listing.byFolded.equal_range(FoldedName(name));
     for (auto it = first; it != last; ++it) {
-        struct stat entry {};
-        if (DirectoryCalls().fstatat(dir, it->second.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0
-            && entry.st_ino == st.st_ino && entry.st_dev == st.st_dev)
+        struct stat other {};
+        if (DirectoryCalls().fstatat(dir, it->second.c_str(), &other, AT_SYMLINK_NOFOLLOW) == 0
+            && IdentityOf(other) == entry.identity)
             return it->second;
     }
     return name;
@@ -51,17 +52,17 @@ std::string FolderSpellings::spellingOf(int dir, const std::string& name, const 
 
 // A disk that keeps letter case finds no entry under another spelling of the name, or
 // another file; one that folds it finds the same entry.
-bool FolderSpellings::foldsCase(int dir, const std::string& name, const struct stat& st) const
+bool FolderSpellings::foldsCase(int dir, const std::string& name, const EntryInfo& entry) const
 {
     const std::string other = OtherSpelling(name);
     struct stat found {};
     return !other.empty() && DirectoryCalls().fstatat(dir, other.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0
-        && found.st_dev == st.st_dev && found.st_ino == st.st_ino;
+        && IdentityOf(found) == entry.identity;
 }
 
-const FolderSpellings::Listing& FolderSpellings::listingOf(int dir, const struct stat& folder)
+const FolderSpellings::Listing& FolderSpellings::listingOf(int dir, const FileIdentity& folder)
 {
-    const auto [it, added] = m_listings.try_emplace({folder.st_dev, folder.st_ino});
+    const auto [it, added] = m_listings.try_emplace(folder);
     if (added) {
         for (DirectoryEntry& entry : ReadDirectoryAt(dir)) {
             it->second.byFolded.emplace(FoldedName(entry.name), entry.name);

@@ -3,7 +3,6 @@
 #include "core/FileRecord.h"
 #include "core/PathText.h"
 
-#include <cerrno>
 #include <climits>
 #include <unistd.h>
 
@@ -36,20 +35,20 @@ RingOutcome ExchangeRound(FileTable& files, std::span<const RingMove> ring, std:
         const FILESTRUCT& next = At(files, ring[t]);
         // The first name holds the file the exchange before put there.
         out.error = ExchangeRecordFiles(first, At(files, ring[t - 1]).stEntry, next, next.stEntry);
-        if (out.error != 0) {
+        if (out.error != FsCause::None) {
             out.failed = t - 1;
             break;
         }
         done = t;
     }
-    if (out.error == 0) {
+    if (out.error == FsCause::None) {
         for (const RingMove& move : ring)
             files.setName(move.index, move.target);
         return out;
     }
     while (done > 0) {
         const FILESTRUCT& next = At(files, ring[done]);
-        if (ExchangeRecordFiles(first, next.stEntry, next, At(files, ring[done - 1]).stEntry) != 0)
+        if (ExchangeRecordFiles(first, next.stEntry, next, At(files, ring[done - 1]).stEntry) != FsCause::None)
             break;
         --done;
     }
@@ -74,7 +73,7 @@ void StepBack(FileTable& files, std::span<const RingMove> ring, std::span<const 
 {
     for (std::size_t q = from; q <= ring.size(); ++q) {
         const std::size_t p = q % ring.size();
-        if (RenameRecordTo(At(files, ring[p]), names[p]) == 0)
+        if (!RenameRecordTo(At(files, ring[p]), names[p]).failed())
             files.setName(ring[p].index, names[p]);
         else
             out.stranded.push_back(p);
@@ -85,26 +84,26 @@ RingOutcome SwapRound(FileTable& files, std::span<const RingMove> ring, std::spa
 {
     RingOutcome out;
     const std::size_t nameMax = NameMaxOf(At(files, ring[0]));
-    int err = EEXIST;
-    for (int attempt = 0; attempt < kSwapAttempts && err == EEXIST; ++attempt) {
+    FsCause cause = FsCause::Exists;
+    for (int attempt = 0; attempt < kSwapAttempts && cause == FsCause::Exists; ++attempt) {
         std::string swap = SwapBase(At(files, ring[0]), attempt, nameMax);
-        err = RenameRecordTo(At(files, ring[0]), swap);
-        if (err == 0)
+        cause = RenameRecordTo(At(files, ring[0]), swap).error;
+        if (cause == FsCause::None)
             files.setName(ring[0].index, std::move(swap));
     }
-    if (err != 0)
-        return {err, 0, {}};
+    if (cause != FsCause::None)
+        return {cause, 0, {}};
     for (std::size_t p = ring.size() - 1; p >= 1; --p) {
-        out.error = RenameRecordTo(At(files, ring[p]), ring[p].target);
-        if (out.error != 0) {
+        out.error = RenameRecordTo(At(files, ring[p]), ring[p].target).error;
+        if (out.error != FsCause::None) {
             out.failed = p;
             StepBack(files, ring, names, p + 1, out);
             return out;
         }
         files.setName(ring[p].index, ring[p].target);
     }
-    out.error = RenameRecordTo(At(files, ring[0]), ring[0].target);
-    if (out.error != 0) {
+    out.error = RenameRecordTo(At(files, ring[0]), ring[0].target).error;
+    if (out.error != FsCause::None) {
         out.failed = 0;
         StepBack(files, ring, names, 1, out);
         return out;
@@ -133,7 +132,7 @@ RingOutcome CloseRing(FileTable& files, std::span<const RingMove> ring)
     for (const RingMove& move : ring)
         names.push_back(At(files, move).strName);
     RingOutcome out = ExchangeRound(files, ring, names);
-    if (out.error != 0 && out.failed == 0 && out.stranded.empty() && ExchangeUnsupported(out.error))
+    if (out.error != FsCause::None && out.failed == 0 && out.stranded.empty() && ExchangeUnsupported(out.error))
         out = SwapRound(files, ring, names);
     return out;
 }

@@ -1,6 +1,7 @@
 #include "core/FolderCache.h"
 #include "core/NaturalSort.h"
 #include "core/PathText.h"
+#include "core/fs/FileSystem.h"
 #include "dialog/CExDlg.h"
 #include "platform/ChosenFiles.h"
 #include "platform/DropData.h"
@@ -11,19 +12,17 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace {
 // What the entry chosen in the file dialog is, looked at in the folder its record names;
 // the name becomes the folder's own spelling of it.
 EntryStamp LookAtChosen(FolderCache& folders, const FolderRef& folder, std::string& name)
 {
-    struct stat st {};
-    if (folders.handle() < 0 || fstatat(folders.handle(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    EntryInfo entry;
+    if (folders.handle() < 0 || LookAtEntry(folders.handle(), name, entry) != FsCause::None)
         return {};
-    name = folders.spellings().spellingOf(folders.handle(), name, st);
-    return StampIn(folder, st);
+    name = folders.spellings().spellingOf(folders.handle(), name, entry);
+    return StampIn(folder, entry);
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "core/fs/posix/FolderHandle.h"
 #include "core/PathText.h"
+#include "core/fs/posix/ErrnoCause.h"
+#include "core/fs/posix/StatInfo.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -99,7 +101,9 @@ void FolderHandle::reset(int fd)
     m_fd = fd;
 }
 
-int ReachFolder(const std::string& path, ReachedFolder& out, OpenAtCall openAt, StatAtCall statAt)
+namespace {
+
+int ReachFolderErrno(const std::string& path, ReachedFolder& out, OpenAtCall openAt, StatAtCall statAt)
 {
     std::vector<std::string> realParts;
     const bool absolute = IsAbsolutePath(path);
@@ -159,11 +163,20 @@ int ReachFolder(const std::string& path, ReachedFolder& out, OpenAtCall openAt, 
         at = std::move(next);
         realParts.push_back(part);
     }
-    if (fstat(at.fd(), &out.st) != 0)
+    struct stat st {};
+    if (fstat(at.fd(), &st) != 0)
         return errno;
+    out.identity = IdentityOf(st);
     out.handle = std::move(at);
     out.realPath = JoinFolder(realParts);
     return 0;
+}
+
+} // namespace
+
+FsCause ReachFolder(const std::string& path, ReachedFolder& out, OpenAtCall openAt, StatAtCall statAt)
+{
+    return CauseOfErrno(ReachFolderErrno(path, out, openAt, statAt));
 }
 
 int OpenFolderByPath(const std::string& path, FolderHandle& out, OpenAtCall openAt)

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/fs/FileIdentity.h"
+#include "core/fs/FsCause.h"
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -29,18 +31,18 @@ using OpenAtCall = int (*)(int dir, const char* path, int flags);
 using StatAtCall = int (*)(int dir, const char* path, struct stat* st, int flags);
 
 // A folder reached from a path: its handle (opened for lookups only), its real path from
-// "/" ending with "/", and what fstat() says of the handle.
+// "/" ending with "/", and its identity.
 struct ReachedFolder {
     FolderHandle handle;
     std::string realPath;
-    struct stat st {};
+    FileIdentity identity;
 };
 
 // Reaches the folder that path names, following links as the kernel would, but one
 // component at a time from "/" (a relative path from the current folder's real path) with
 // openat() and readlinkat(), so the real path is known without realpath() and at any
-// length. Returns 0, or an errno value: ENOENT or ENOTDIR when there is no such folder.
-int ReachFolder(const std::string& path, ReachedFolder& out, OpenAtCall openAt, StatAtCall statAt);
+// length. NotFound or NotAFolder when there is no such folder.
+FsCause ReachFolder(const std::string& path, ReachedFolder& out, OpenAtCall openAt, StatAtCall statAt);
 
 // Opens the folder at path for lookups, following links: in one call while the path is
 // shorter than PATH_MAX, else one component at a time. The caller checks that it is the
