@@ -1,5 +1,5 @@
 #include "core/Folder.h"
-#include "core/DirectorySyscalls.h"
+#include "core/fs/posix/DirectorySyscalls.h"
 #include "core/HashParts.h"
 #include "core/PathText.h"
 

@@ -1,5 +1,5 @@
 #include "core/FolderSpellings.h"
-#include "core/DirectorySyscalls.h"
+#include "core/fs/posix/DirectorySyscalls.h"
 #include "core/NaturalOrder.h"
 #include "core/fs/posix/StatInfo.h"
 

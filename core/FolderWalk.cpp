@@ -1,5 +1,5 @@
 #include "core/FolderWalk.h"
-#include "core/DirectorySyscalls.h"
+#include "core/fs/posix/DirectorySyscalls.h"
 #include "core/NaturalSort.h"
 #include "core/PathText.h"
 #include "core/fs/posix/ErrnoCause.h"

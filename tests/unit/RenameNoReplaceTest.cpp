@@ -1,7 +1,7 @@
 #include "core/RenameNoReplace.h"
 #include "FaultInjection.h"
 #include "core/PathText.h"
-#include "core/RenameSyscalls.h"
+#include "core/fs/posix/RenameSyscalls.h"
 #include "core/fs/posix/ErrnoCause.h"
 #include "support/TempDir.h"
 

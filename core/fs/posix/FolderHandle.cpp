@@ -1,4 +1,4 @@
-#include "core/fs/posix/FolderHandle.h"
+#include "core/fs/FolderHandle.h"
 #include "core/PathText.h"
 #include "core/fs/posix/ErrnoCause.h"
 #include "core/fs/posix/StatInfo.h"

@@ -1,5 +1,5 @@
 #include "core/DirectoryReader.h"
-#include "core/DirectorySyscalls.h"
+#include "core/fs/posix/DirectorySyscalls.h"
 #include "core/fs/posix/StatInfo.h"
 
 #include <cerrno>
