@@ -1,7 +1,7 @@
 #include "core/Folder.h"
-#include "core/fs/posix/DirectorySyscalls.h"
 #include "core/HashParts.h"
 #include "core/PathText.h"
+#include "core/fs/FileSystem.h"
 
 namespace {
 // "d//e/./" and "d/e/" are one folder: the path without empty and "." parts. ".." stays,
@@ -49,9 +49,9 @@ FolderRef::FolderRef(std::string path, std::optional<FolderIdentity> identity)
 FolderRef FolderRef::LookUp(std::string path, FolderHandle* handle)
 {
     ReachedFolder reached;
-    const FsCause cause = ReachFolder(path, reached, DirectoryCalls().openat, DirectoryCalls().fstatat);
+    const FsCause cause = ReachFolder(path, reached);
     if (cause == FsCause::None) {
-        const bool weak = HasUnstableInodes(reached.handle.fd());
+        const bool weak = HasUnstableFileNumbers(reached.handle.fd());
         if (handle)
             *handle = std::move(reached.handle);
         return FolderRef(std::move(reached.realPath),

@@ -1,9 +1,6 @@
 #include "core/FolderSpellings.h"
-#include "core/fs/posix/DirectorySyscalls.h"
 #include "core/NaturalOrder.h"
-#include "core/fs/posix/StatInfo.h"
-
-#include <fcntl.h>
+#include "core/fs/FileSystem.h"
 
 namespace {
 
@@ -34,17 +31,16 @@ std::string FolderSpellings::spellingOf(int dir, const std::string& name, const 
 {
     if (!foldsCase(dir, name, entry))
         return name;
-    struct stat folder {};
-    if (fstat(dir, &folder) != 0)
+    FileIdentity folder;
+    if (IdentityOfFolder(dir, folder) != FsCause::None)
         return name;
-    const Listing& listing = listingOf(dir, IdentityOf(folder));
+    const Listing& listing = listingOf(dir, folder);
     if (listing.names.count(name) != 0)
         return name;
     const auto [first, last] = listing.byFolded.equal_range(FoldedName(name));
     for (auto it = first; it != last; ++it) {
-        struct stat other {};
-        if (DirectoryCalls().fstatat(dir, it->second.c_str(), &other, AT_SYMLINK_NOFOLLOW) == 0
-            && IdentityOf(other) == entry.identity)
+        EntryInfo other;
+        if (LookAtEntry(dir, it->second, other) == FsCause::None && other.identity == entry.identity)
             return it->second;
     }
     return name;
@@ -55,9 +51,8 @@ std::string FolderSpellings::spellingOf(int dir, const std::string& name, const 
 bool FolderSpellings::foldsCase(int dir, const std::string& name, const EntryInfo& entry) const
 {
     const std::string other = OtherSpelling(name);
-    struct stat found {};
-    return !other.empty() && DirectoryCalls().fstatat(dir, other.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0
-        && IdentityOf(found) == entry.identity;
+    EntryInfo found;
+    return !other.empty() && LookAtEntry(dir, other, found) == FsCause::None && found.identity == entry.identity;
 }
 
 const FolderSpellings::Listing& FolderSpellings::listingOf(int dir, const FileIdentity& folder)

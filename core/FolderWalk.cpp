@@ -1,14 +1,9 @@
 #include "core/FolderWalk.h"
-#include "core/fs/posix/DirectorySyscalls.h"
 #include "core/NaturalSort.h"
 #include "core/PathText.h"
-#include "core/fs/posix/ErrnoCause.h"
-#include "core/fs/posix/StatInfo.h"
+#include "core/fs/FileSystem.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
@@ -17,24 +12,13 @@ namespace {
 // number of descriptors.
 constexpr int kHeldLevels = 48;
 
-constexpr int kChildFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
-FsCause LookAt(int dir, const char* name, EntryInfo& entry)
-{
-    struct stat st {};
-    if (DirectoryCalls().fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return CauseOfErrno(errno);
-    entry = InfoOf(st);
-    return FsCause::None;
-}
-
 // The identity of the folder a valid handle holds; nothing when it cannot be looked at.
 std::optional<FileIdentity> IdentityAt(const FolderHandle& handle)
 {
-    struct stat st {};
-    if (!handle.valid() || fstat(handle.fd(), &st) != 0)
+    FileIdentity identity;
+    if (!handle.valid() || IdentityOfFolder(handle.fd(), identity) != FsCause::None)
         return std::nullopt;
-    return IdentityOf(st);
+    return identity;
 }
 
 // Where path ends in a folder part ("d/", ".", "..", "/") it names that folder itself.
@@ -76,7 +60,7 @@ bool FolderWalk::Walk(std::string path)
     std::string name = path.substr(nameStart);
     const int parent = m_parents.handle();
     EntryInfo entry;
-    const FsCause look = parent < 0 ? FsCause::NotFound : LookAt(parent, name.c_str(), entry);
+    const FsCause look = parent < 0 ? FsCause::NotFound : LookAtEntry(parent, name, entry);
     if (look != FsCause::None) {
         // A file that is not there is listed by its path, as given; one that is there but
         // cannot be looked at is left out: it may be a folder.
@@ -85,7 +69,8 @@ bool FolderWalk::Walk(std::string path)
         return !m_stopped;
     }
     if (entry.kind == EntryKind::Directory) {
-        FolderHandle dir(DirectoryCalls().openat(parent, name.c_str(), kChildFlags));
+        FolderHandle dir;
+        OpenChildFolder(parent, name, dir);
         // A folder that cannot be opened, or that changed under the look, is left out:
         // listed as a file, a rename would move it with every file beneath it.
         if (IdentityAt(dir) == entry.identity)
@@ -104,10 +89,10 @@ bool FolderWalk::Walk(std::string path)
 bool FolderWalk::WalkReached(const std::string& path)
 {
     ReachedFolder reached;
-    if (ReachFolder(path, reached, DirectoryCalls().openat, DirectoryCalls().fstatat) != FsCause::None)
+    if (ReachFolder(path, reached) != FsCause::None)
         return false;
     FolderHandle dir;
-    if (OpenForReading(reached.handle.fd(), dir, DirectoryCalls().openat) == 0)
+    if (OpenForReading(reached.handle.fd(), dir) == FsCause::None)
         WalkFolder(dir, std::move(reached.realPath), reached.identity, 0);
     return true;
 }
@@ -128,7 +113,7 @@ void FolderWalk::WalkFolder(FolderHandle& dir, std::string realPath, const FileI
         return;
     }
     // The file system is asked at the top and wherever the walk crosses into another.
-    const bool weak = depth == 0 || identity.volume != m_lastVolume ? HasUnstableInodes(dir.fd()) : m_lastWeak;
+    const bool weak = depth == 0 || identity.volume != m_lastVolume ? HasUnstableFileNumbers(dir.fd()) : m_lastWeak;
     m_lastVolume = identity.volume;
     m_lastWeak = weak;
     const FolderRef folder(std::move(realPath), FolderIdentity{identity.volume, weak ? 0 : identity.file, weak});
@@ -140,7 +125,7 @@ void FolderWalk::WalkFolder(FolderHandle& dir, std::string realPath, const FileI
         EntryInfo looked;
         // An entry that cannot be looked at is listed unless the read said it is a folder:
         // the rename looks again before it acts, and never renames a folder.
-        if (LookAt(dir.fd(), entry.name.c_str(), looked) != FsCause::None) {
+        if (LookAtEntry(dir.fd(), entry.name, looked) != FsCause::None) {
             if (entry.kind != EntryKind::Directory)
                 Found(folder, std::move(entry.name), {});
             continue;
@@ -149,7 +134,8 @@ void FolderWalk::WalkFolder(FolderHandle& dir, std::string realPath, const FileI
             Found(folder, std::move(entry.name), StampIn(folder, looked));
             continue;
         }
-        FolderHandle child(DirectoryCalls().openat(dir.fd(), entry.name.c_str(), kChildFlags));
+        FolderHandle child;
+        OpenChildFolder(dir.fd(), entry.name, child);
         // Never the entry's d_ino, which at a mount point is the covered folder's.
         if (IdentityAt(child) != looked.identity)
             continue;
@@ -167,7 +153,8 @@ bool FolderWalk::Reopen(FolderHandle& dir, const FolderHandle& child, const File
 {
     if (!child.valid())
         return false;
-    dir.reset(DirectoryCalls().openat(child.fd(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    dir.reset();
+    OpenParentFolder(child.fd(), dir);
     if (IdentityAt(dir) == identity)
         return true;
     dir.reset();

@@ -2,9 +2,7 @@
 #include "core/ExchangeNames.h"
 #include "core/FileRecord.h"
 #include "core/PathText.h"
-
-#include <climits>
-#include <unistd.h>
+#include "core/fs/FileSystem.h"
 
 namespace {
 
@@ -12,9 +10,7 @@ constexpr int kSwapAttempts = 100;
 
 std::size_t NameMaxOf(const FILESTRUCT& rec)
 {
-    const std::string& dir = rec.strDir.path();
-    const long max = ::pathconf(dir.empty() ? "." : dir.c_str(), _PC_NAME_MAX);
-    return max > 0 ? static_cast<std::size_t>(max) : NAME_MAX;
+    return LongestNameIn(rec.strDir.path());
 }
 
 const FILESTRUCT& At(const FileTable& files, const RingMove& move)

@@ -126,18 +126,6 @@ std::optional<bool> DirectoryListsNameAt(int dir, const std::string& name)
     return StreamListsName(OpenStream(dir, "."), name);
 }
 
-EntryStamp StampOf(const EntryInfo& entry)
-{
-    return {entry.identity.file, entry.kind};
-}
-
-bool MayBeStamped(const EntryInfo& entry, const EntryStamp& stamp)
-{
-    if (entry.kind != stamp.kind)
-        return false;
-    return stamp.file == 0 || entry.identity.file == 0 || entry.identity.file == stamp.file;
-}
-
 bool StatDirectory(const std::string& path, FolderIdentity& id)
 {
     struct stat st {};

@@ -1,7 +1,7 @@
 #include "core/ExchangeNames.h"
 #include "core/PathText.h"
 #include "core/fs/posix/ErrnoCause.h"
-#include "core/fs/FolderHandle.h"
+#include "core/fs/posix/FolderPaths.h"
 #include "core/fs/posix/StatInfo.h"
 
 #include <cerrno>

@@ -1,6 +1,9 @@
 #include "core/fs/FolderHandle.h"
 #include "core/PathText.h"
+#include "core/fs/FileSystem.h"
+#include "core/fs/posix/DirectorySyscalls.h"
 #include "core/fs/posix/ErrnoCause.h"
+#include "core/fs/posix/FolderPaths.h"
 #include "core/fs/posix/StatInfo.h"
 
 #include <algorithm>
@@ -12,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using StatAtCall = int (*)(int dir, const char* path, struct stat* st, int flags);
 
 constexpr int kLookupFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 constexpr int kMaxLinks = 40; // as the kernel's own limit on links in one lookup
@@ -174,9 +179,9 @@ int ReachFolderErrno(const std::string& path, ReachedFolder& out, OpenAtCall ope
 
 } // namespace
 
-FsCause ReachFolder(const std::string& path, ReachedFolder& out, OpenAtCall openAt, StatAtCall statAt)
+FsCause ReachFolder(const std::string& path, ReachedFolder& out)
 {
-    return CauseOfErrno(ReachFolderErrno(path, out, openAt, statAt));
+    return CauseOfErrno(ReachFolderErrno(path, out, DirectoryCalls().openat, DirectoryCalls().fstatat));
 }
 
 int OpenFolderByPath(const std::string& path, FolderHandle& out, OpenAtCall openAt)
@@ -219,16 +224,16 @@ int OpenSubFolder(int dir, std::string_view relative, FolderHandle& out, OpenAtC
     return 0;
 }
 
-int OpenForReading(int dir, FolderHandle& out, OpenAtCall openAt)
+FsCause OpenForReading(int dir, FolderHandle& out)
 {
-    const int fd = openAt(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = DirectoryCalls().openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return errno;
+        return CauseOfErrno(errno);
     out.reset(fd);
-    return 0;
+    return FsCause::None;
 }
 
-bool HasUnstableInodes(int dir)
+bool HasUnstableFileNumbers(int dir)
 {
     constexpr long kVfat = 0x4d44;       // MSDOS_SUPER_MAGIC
     constexpr long kExfat = 0x2011BAB0L; // EXFAT_SUPER_MAGIC

@@ -1,9 +1,9 @@
 #include "core/RenameNoReplace.h"
 #include "core/NaturalOrder.h"
 #include "core/PathText.h"
-#include "core/fs/posix/RenameSyscalls.h"
 #include "core/fs/posix/ErrnoCause.h"
-#include "core/fs/FolderHandle.h"
+#include "core/fs/posix/FolderPaths.h"
+#include "core/fs/posix/RenameSyscalls.h"
 #include "core/fs/posix/StatInfo.h"
 
 #include <cerrno>
