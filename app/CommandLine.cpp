@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "core/PathText.h"
 #include "core/UriList.h"
 #include <sys/stat.h>
 
@@ -54,7 +55,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
             return fail("unknown option '" + arg + "'");
         } else if (arg.empty()) {
             return fail("an empty argument names no file");
-        } else if (arg[0] != '/' && cwd.empty()) {
+        } else if (!IsAbsolutePath(arg) && cwd.empty()) {
             return fail("'" + arg + "' is relative, and the current folder is gone");
         } else if (LooksLikeUri(arg)) {
             const std::vector<std::string> local = LocalPathsFromUriList(arg);
@@ -71,19 +72,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
 
 std::string AbsolutePath(const std::string& path, const std::string& cwd)
 {
-    const std::string full = path.empty() || path[0] != '/' ? cwd + "/" + path : path;
+    const std::string full = IsAbsolutePath(path) ? path : cwd + kPathSeparator + path;
     std::string result;
-    std::size_t start = 0;
-    while (start <= full.size()) {
-        std::size_t end = full.find('/', start);
-        if (end == std::string::npos)
-            end = full.size();
-        const std::string part = full.substr(start, end - start);
-        if (!part.empty() && part != ".")
-            result += "/" + part;
-        start = end + 1;
+    for (const std::string_view part : PathComponents(full)) {
+        if (part != ".") {
+            result += kPathSeparator;
+            result += part;
+        }
     }
-    return result.empty() ? "/" : result;
+    return result.empty() ? std::string(1, kPathSeparator) : result;
 }
 
 void SetAsideMissing(CommandLine& cmd)

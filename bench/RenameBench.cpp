@@ -2,6 +2,7 @@
 // no-replace renames there and back; and the same with a format that renumbers the files,
 // against the first.
 #include "BenchSupport.h"
+#include "core/PathText.h"
 #include "dialog/resource.h"
 #include <algorithm>
 #include <fcntl.h>
@@ -14,7 +15,7 @@ namespace {
 // The folder part of a path, separator included, then the name a counter format gives.
 std::string RenamedPath(const std::string& path, int row)
 {
-    return path.substr(0, path.rfind('/') + 1) + "r" + std::to_string(row) + ".jpg";
+    return std::string(FolderPart(path)) + "r" + std::to_string(row) + ".jpg";
 }
 
 int RenameNoReplaceSyscall(const std::string& from, const std::string& to)

@@ -1,15 +1,15 @@
 #pragma once
+#include "core/fs/EntryKind.h"
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
-#include <sys/types.h>
 #include <vector>
-
-enum class EntryKind { Unknown, File, Directory };
 
 struct DirectoryEntry {
     std::string name;
-    EntryKind kind; // from the directory read; Unknown for links and where the file system does not say
+    // From the directory read: File, Directory, or Unknown for links and where the file
+    // system does not say.
+    EntryKind kind;
 };
 
 // Returns every entry of the directory but "." and "..", in the order the directory read
@@ -27,29 +27,30 @@ std::optional<bool> DirectoryListsName(const std::string& dir, const std::string
 std::optional<bool> DirectoryListsNameAt(int dir, const std::string& name);
 
 // Identity of a folder, so a walk can tell when links lead it back to one it has seen.
-// On a file system whose inode numbers do not last (vfat and exfat number inodes as they
-// enter the cache) the folder is weak: known by its device and its real path instead.
+// Its volume and file number (see FileIdentity). On a file system whose file numbers do
+// not last (vfat and exfat number inodes as they enter the cache) the folder is weak:
+// known by its volume and its real path instead, and its file number is 0.
 struct FolderIdentity {
-    dev_t dev;
-    ino_t ino;
+    std::uint64_t volume;
+    std::uint64_t file;
     bool weak = false;
     bool operator==(const FolderIdentity&) const = default;
 };
 
-// What a listed file was when it was listed: its inode (on its folder's device) and its
-// kind (the S_IFMT bits of its mode, links not followed); kind 0 when it could not be
-// looked at. Some file systems give inode 0 (FUSE's fat for empty files): then only the
-// kind can be compared.
+// What a listed file was when it was listed: its file number (on its folder's volume) and
+// its kind, links not followed; kind Unknown when it could not be looked at. Some file
+// systems give file number 0 (FUSE's fat for empty files): then only the kind can be
+// compared.
 struct EntryStamp {
-    ino_t ino = 0;
-    mode_t kind = 0;
-    bool known() const { return kind != 0; }
+    std::uint64_t file = 0;
+    EntryKind kind = EntryKind::Unknown;
+    bool known() const { return kind != EntryKind::Unknown; }
     bool operator==(const EntryStamp&) const = default;
 };
-EntryStamp StampOf(const struct stat& st);
-// Whether st may be the entry stamped so: the same kind and, where both inodes are
-// known (not 0), the same inode.
-bool MayBeStamped(const struct stat& st, const EntryStamp& stamp);
+EntryStamp StampOf(const EntryInfo& entry);
+// Whether entry may be the one stamped so: the same kind and, where both file numbers are
+// known (not 0), the same number.
+bool MayBeStamped(const EntryInfo& entry, const EntryStamp& stamp);
 
 // True when path (following links) is a directory; fills its identity. Otherwise errno
 // says why: ENOTDIR for something that is not a directory.

@@ -1,18 +1,18 @@
 #include "core/FileRecord.h"
 #include "core/ExchangeNames.h"
+#include "core/PathText.h"
 #include "core/RenameNoReplace.h"
 #include <array>
-#include <cerrno>
 #include <optional>
 #include <string_view>
 
 namespace {
-// The entry's name as three pieces: base from its last "/" on, the dot (or nothing),
+// The entry's name as three pieces: base after its last separator, the dot (or nothing),
 // extension.
 std::array<std::string_view, 3> EntryNamePieces(const FILESTRUCT& rec)
 {
     const bool dot = !rec.strExt.empty() || rec.bTrailingDot;
-    const std::string_view base = std::string_view(rec.strName).substr(rec.strName.rfind('/') + 1);
+    const std::string_view base = NameAfterLastSeparator(rec.strName);
     return {base, dot ? std::string_view(".") : std::string_view(), rec.strExt};
 }
 
@@ -47,10 +47,7 @@ std::string FullPath(const FILESTRUCT& rec, const std::string& base)
         // has to name that directory, and "." stands for it when the record has none.
         if (dir.empty())
             return ".";
-        std::string folder = dir;
-        while (folder.size() > 1 && folder.back() == '/')
-            folder.pop_back();
-        return folder;
+        return std::string(WithoutTrailingSeparators(dir));
     }
     return dir + DiskName(rec, base);
 }
@@ -86,21 +83,21 @@ namespace {
 HeldFolder::Open* g_held = nullptr;
 
 // The record's folder, open: the held one when it is that folder.
-int OpenFolderOf(const FILESTRUCT& rec, FolderHandle& scratch, int& fd)
+FsCause OpenFolderOf(const FILESTRUCT& rec, FolderHandle& scratch, int& fd)
 {
     if (g_held && g_held->folder && *g_held->folder == rec.strDir && g_held->handle.valid()) {
         fd = g_held->handle.fd();
-        return 0;
+        return FsCause::None;
     }
     FolderHandle& into = g_held ? g_held->handle : scratch;
     if (g_held)
         g_held->folder.reset();
-    if (const int err = OpenListedFolder(rec.strDir.path(), rec.strDir.identity(), into))
-        return err;
+    if (const FsCause cause = OpenListedFolder(rec.strDir.path(), rec.strDir.identity(), into); cause != FsCause::None)
+        return cause;
     if (g_held)
         g_held->folder = rec.strDir;
     fd = into.fd();
-    return 0;
+    return FsCause::None;
 }
 } // namespace
 
@@ -119,31 +116,32 @@ HeldFolder::~HeldFolder()
 RenameResult RenameRecordTo(const FILESTRUCT& rec, const std::string& base)
 {
     if (base.find('\0') != std::string::npos)
-        return {EINVAL, {}};
+        return {FsCause::InvalidName, {}};
     if (base.empty() && rec.strExt.empty())
-        return {EEXIST, {}};
+        return {FsCause::Exists, {}};
     FolderHandle scratch;
     int dir = -1;
-    if (const int err = OpenFolderOf(rec, scratch, dir))
-        return {err, {}};
+    if (const FsCause cause = OpenFolderOf(rec, scratch, dir); cause != FsCause::None)
+        return {cause, {}};
     RenameResult result = RenameNoReplaceAt(dir, DiskName(rec, rec.strName), DiskName(rec, base), rec.stEntry);
     if (!result.strandedAt.empty())
         result.strandedAt.insert(0, rec.strDir.path());
     return result;
 }
 
-int ExchangeRecordFiles(const FILESTRUCT& a, const EntryStamp& atA, const FILESTRUCT& b, const EntryStamp& atB)
+FsCause ExchangeRecordFiles(const FILESTRUCT& a, const EntryStamp& atA, const FILESTRUCT& b, const EntryStamp& atB)
 {
     FolderHandle scratchA;
     FolderHandle scratchB;
     int dirA = -1;
     int dirB = -1;
-    if (const int err = OpenFolderOf(a, scratchA, dirA))
-        return err;
+    if (const FsCause cause = OpenFolderOf(a, scratchA, dirA); cause != FsCause::None)
+        return cause;
     if (a.strDir == b.strDir)
         dirB = dirA;
-    else if (const int err = OpenListedFolder(b.strDir.path(), b.strDir.identity(), scratchB))
-        return err;
+    else if (const FsCause cause = OpenListedFolder(b.strDir.path(), b.strDir.identity(), scratchB);
+             cause != FsCause::None)
+        return cause;
     else
         dirB = scratchB.fd();
     return ExchangeAt(dirA, DiskName(a, a.strName), atA, dirB, DiskName(b, b.strName), atB);

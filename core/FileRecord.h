@@ -25,17 +25,17 @@ std::string FullPath(const FILESTRUCT& rec, const std::string& base);
 // Renames the record's file from its current name to the given base name, never replacing
 // anything (see RenameNoReplaceAt). The rename goes through the record's folder, opened
 // by its real path and checked by identity: where the path now leads to another folder
-// it fails as ENOENT before any change. Returns 0 or an errno value (with, rarely, where
-// an entry that another process swapped in now is). An empty name without an extension
-// names the file's own folder, which is taken: EEXIST, with nothing tried. A name with a
-// NUL byte is refused (EINVAL): no path can carry it.
+// it fails as NotFound before any change. Returns the cause of a failure (with, rarely,
+// where an entry that another process swapped in now is). An empty name without an
+// extension names the file's own folder, which is taken: Exists, with nothing tried. A name
+// with a NUL byte is refused (InvalidName): no path can carry it.
 RenameResult RenameRecordTo(const FILESTRUCT& rec, const std::string& base);
 
 // The files of two records trade their present names in one atomic step (ExchangeAt),
 // each reached through its record's folder, opened and checked by identity as a rename's
 // is. atA and atB are the files expected under those names now: in a ring the first
-// record's name passes from file to file. Returns 0 or an errno value.
-int ExchangeRecordFiles(const FILESTRUCT& a, const EntryStamp& atA, const FILESTRUCT& b, const EntryStamp& atB);
+// record's name passes from file to file.
+FsCause ExchangeRecordFiles(const FILESTRUCT& a, const EntryStamp& atA, const FILESTRUCT& b, const EntryStamp& atB);
 
 // While one lives, the last folder a rename opened stays open for the next rename in it,
 // so a pass over a run of rows in one folder opens it once. A pass holds one; without it

@@ -1,6 +1,7 @@
 #include "core/FileTable.h"
 #include "core/FileRecord.h"
 #include "core/HashParts.h"
+#include "core/PathText.h"
 #include <algorithm>
 #include <string_view>
 
@@ -8,13 +9,9 @@ namespace {
 // True for a folder part made only of "/" and "." parts: the folder it starts from.
 bool LeadsToItsOwnFolder(std::string_view folderPart)
 {
-    std::size_t start = 0;
-    while (start < folderPart.size()) {
-        const std::size_t end = std::min(folderPart.find('/', start), folderPart.size());
-        const std::string_view part = folderPart.substr(start, end - start);
-        if (!part.empty() && part != ".")
+    for (const std::string_view part : PathComponents(folderPart)) {
+        if (part != ".")
             return false;
-        start = end + 1;
     }
     return true;
 }
@@ -50,13 +47,13 @@ bool FileTable::containsEntry(const FILESTRUCT& rec, std::uint64_t hash) const
 int FileTable::idHoldingName(const FILESTRUCT& rec, const std::string& base) const
 {
     // The entry's folder: a "/" in the name leads from the record's folder to another.
-    const std::size_t slash = base.rfind('/');
-    const bool moves = slash != std::string::npos && !LeadsToItsOwnFolder(std::string_view(base).substr(0, slash + 1));
+    const std::size_t nameStart = NameStart(base);
+    const bool moves = nameStart > 0 && !LeadsToItsOwnFolder(FolderPart(base));
     std::optional<FolderRef> movedTo;
     if (moves)
-        movedTo = FolderRef::LookUp(rec.strDir.path() + base.substr(0, slash + 1));
+        movedTo = FolderRef::LookUp(rec.strDir.path() + base.substr(0, nameStart));
     const FolderRef& folder = moves ? *movedTo : rec.strDir;
-    const std::string_view baseName = std::string_view(base).substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::string_view baseName = std::string_view(base).substr(nameStart);
     std::string name;
     name.reserve(baseName.size() + 1 + rec.strExt.size());
     name += baseName;
@@ -157,11 +154,11 @@ void FileTable::setName(std::size_t i, std::string name)
     rec.strName = std::move(name);
     // A "/" in the name moved the file: it is an entry of the folder the name leads to,
     // unless the name's folder part ("/", "./") leads back to its own.
-    const std::size_t slash = rec.strName.rfind('/');
-    if (slash == std::string::npos || LeadsToItsOwnFolder(std::string_view(rec.strName).substr(0, slash + 1)))
+    const std::size_t nameStart = NameStart(rec.strName);
+    if (nameStart == 0 || LeadsToItsOwnFolder(FolderPart(rec.strName)))
         m_movedTo.erase(rec.nID);
     else
-        m_movedTo.insert_or_assign(rec.nID, FolderRef::LookUp(rec.strDir.path() + rec.strName.substr(0, slash + 1)));
+        m_movedTo.insert_or_assign(rec.nID, FolderRef::LookUp(rec.strDir.path() + rec.strName.substr(0, nameStart)));
     m_idsByEntry.insert(entryHash(rec), rec.nID);
 }
 

@@ -1,7 +1,7 @@
 #include "core/Folder.h"
-#include "core/DirectorySyscalls.h"
 #include "core/HashParts.h"
-#include <cerrno>
+#include "core/PathText.h"
+#include "core/fs/FileSystem.h"
 
 namespace {
 // "d//e/./" and "d/e/" are one folder: the path without empty and "." parts. ".." stays,
@@ -10,20 +10,14 @@ std::string PathKey(const std::string& path)
 {
     std::string key;
     key.reserve(path.size());
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string::npos)
-            end = path.size();
-        const std::string_view part(path.data() + start, end - start);
-        if (!part.empty() && part != ".") {
+    for (const std::string_view part : PathComponents(path)) {
+        if (part != ".") {
             key.append(part);
-            key += '/';
+            key += kPathSeparator;
         }
-        start = end + 1;
     }
-    if (!path.empty() && path.front() == '/')
-        key.insert(key.begin(), '/');
+    if (IsAbsolutePath(path))
+        key.insert(key.begin(), kPathSeparator);
     return key;
 }
 
@@ -31,11 +25,10 @@ std::uint64_t HashOf(const std::string& pathKey, const std::optional<FolderIdent
 {
     if (!identity)
         return HashParts({pathKey});
+    const std::string_view volume(reinterpret_cast<const char*>(&identity->volume), sizeof identity->volume);
     if (identity->weak)
-        return HashParts(
-            {std::string_view(reinterpret_cast<const char*>(&identity->dev), sizeof identity->dev), pathKey});
-    return HashParts({std::string_view(reinterpret_cast<const char*>(&identity->dev), sizeof identity->dev),
-                      std::string_view(reinterpret_cast<const char*>(&identity->ino), sizeof identity->ino)});
+        return HashParts({volume, pathKey});
+    return HashParts({volume, std::string_view(reinterpret_cast<const char*>(&identity->file), sizeof identity->file)});
 }
 } // namespace
 
@@ -56,15 +49,15 @@ FolderRef::FolderRef(std::string path, std::optional<FolderIdentity> identity)
 FolderRef FolderRef::LookUp(std::string path, FolderHandle* handle)
 {
     ReachedFolder reached;
-    const int err = ReachFolder(path, reached, DirectoryCalls().openat, DirectoryCalls().fstatat);
-    if (err == 0) {
-        const bool weak = HasUnstableInodes(reached.handle.fd());
+    const FsCause cause = ReachFolder(path, reached);
+    if (cause == FsCause::None) {
+        const bool weak = HasUnstableFileNumbers(reached.handle.fd());
         if (handle)
             *handle = std::move(reached.handle);
         return FolderRef(std::move(reached.realPath),
-                         FolderIdentity{reached.st.st_dev, weak ? 0 : reached.st.st_ino, weak});
+                         FolderIdentity{reached.identity.volume, weak ? 0 : reached.identity.file, weak});
     }
-    const bool missing = err == ENOENT || err == ENOTDIR;
+    const bool missing = cause == FsCause::NotFound || cause == FsCause::NotAFolder;
     FolderRef folder(std::move(path));
     if (!missing) {
         auto unseen = std::make_shared<Folder>(*folder.m_folder);

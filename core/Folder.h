@@ -1,6 +1,6 @@
 #pragma once
 #include "core/DirectoryReader.h"
-#include "core/fs/posix/FolderHandle.h"
+#include "core/fs/FolderHandle.h"
 #include <cstdint>
 #include <memory>
 #include <optional>

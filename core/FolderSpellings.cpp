@@ -1,8 +1,6 @@
 #include "core/FolderSpellings.h"
-#include "core/DirectorySyscalls.h"
 #include "core/NaturalOrder.h"
-
-#include <fcntl.h>
+#include "core/fs/FileSystem.h"
 
 namespace {
 
@@ -29,12 +27,12 @@ std::string OtherSpelling(const std::string& name)
 
 } // namespace
 
-std::optional<std::string> FolderSpellings::spellingOf(int dir, const std::string& name, const struct stat& st)
+std::optional<std::string> FolderSpellings::spellingOf(int dir, const std::string& name, const EntryInfo& entry)
 {
-    if (!foldsCase(dir, name, st))
+    if (!foldsCase(dir, name, entry))
         return name;
-    struct stat folder {};
-    if (fstat(dir, &folder) != 0)
+    FileIdentity folder;
+    if (IdentityOfFolder(dir, folder) != FsCause::None)
         return std::nullopt;
     const Listing& listing = listingOf(dir, folder);
     if (!listing.whole)
@@ -43,9 +41,8 @@ std::optional<std::string> FolderSpellings::spellingOf(int dir, const std::strin
         return name;
     const auto [first, last] = listing.byFolded.equal_range(FoldedName(name));
     for (auto it = first; it != last; ++it) {
-        struct stat entry {};
-        if (DirectoryCalls().fstatat(dir, it->second.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0
-            && entry.st_ino == st.st_ino && entry.st_dev == st.st_dev)
+        EntryInfo other;
+        if (LookAtEntry(dir, it->second, other) == FsCause::None && other.identity == entry.identity)
             return it->second;
     }
     return name;
@@ -53,17 +50,16 @@ std::optional<std::string> FolderSpellings::spellingOf(int dir, const std::strin
 
 // A disk that keeps letter case finds no entry under another spelling of the name, or
 // another file; one that folds it finds the same entry.
-bool FolderSpellings::foldsCase(int dir, const std::string& name, const struct stat& st) const
+bool FolderSpellings::foldsCase(int dir, const std::string& name, const EntryInfo& entry) const
 {
     const std::string other = OtherSpelling(name);
-    struct stat found {};
-    return !other.empty() && DirectoryCalls().fstatat(dir, other.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0
-        && found.st_dev == st.st_dev && found.st_ino == st.st_ino;
+    EntryInfo found;
+    return !other.empty() && LookAtEntry(dir, other, found) == FsCause::None && found.identity == entry.identity;
 }
 
-const FolderSpellings::Listing& FolderSpellings::listingOf(int dir, const struct stat& folder)
+const FolderSpellings::Listing& FolderSpellings::listingOf(int dir, const FileIdentity& folder)
 {
-    const auto [it, added] = m_listings.try_emplace({folder.st_dev, folder.st_ino});
+    const auto [it, added] = m_listings.try_emplace(folder);
     if (added) {
         std::optional<std::vector<DirectoryEntry>> entries = ReadWholeDirectoryAt(dir);
         it->second.whole = entries.has_value();

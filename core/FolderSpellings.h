@@ -3,10 +3,8 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 #include <unordered_map>
 #include <unordered_set>
-#include <utility>
 
 // The folder's own spelling of a name. On a case-insensitive disk "PHOTO.JPG" reaches the
 // entry "Photo.jpg"; a file is one directory entry, so it is listed under the name the
@@ -14,13 +12,13 @@
 // and only where its disk is found to fold letter case.
 class FolderSpellings {
 public:
-    // The name of the entry of dir that name reached (st: what it reached, links not
+    // The name of the entry of dir that name reached (entry: what it reached, links not
     // followed): name itself on a disk that keeps case, or when the folder lists it;
-    // else the entry with the same inode whose name folds equal to it (simple case
-    // folding, no accents folded); name itself when there is none. Nothing when the disk
-    // folds case and the folder cannot be read: the name may be a second spelling of a
-    // listed file.
-    std::optional<std::string> spellingOf(int dir, const std::string& name, const struct stat& st);
+    // else the entry of the same file whose name folds equal to it (simple case folding,
+    // no accents folded); name itself when there is none. Nothing when the disk folds
+    // case and the folder cannot be read: the name may be a second spelling of a listed
+    // file.
+    std::optional<std::string> spellingOf(int dir, const std::string& name, const EntryInfo& entry);
 
 private:
     struct Listing {
@@ -28,8 +26,8 @@ private:
         std::unordered_set<std::string> names;
         std::unordered_multimap<std::string, std::string> byFolded; // folded name -> names
     };
-    bool foldsCase(int dir, const std::string& name, const struct stat& st) const;
-    const Listing& listingOf(int dir, const struct stat& folder);
+    bool foldsCase(int dir, const std::string& name, const EntryInfo& entry) const;
+    const Listing& listingOf(int dir, const FileIdentity& folder);
 
-    std::map<std::pair<dev_t, ino_t>, Listing> m_listings;
+    std::map<FileIdentity, Listing> m_listings;
 };

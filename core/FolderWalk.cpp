@@ -1,10 +1,9 @@
 #include "core/FolderWalk.h"
-#include "core/DirectorySyscalls.h"
 #include "core/NaturalSort.h"
+#include "core/PathText.h"
+#include "core/fs/FileSystem.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
+#include <optional>
 
 namespace {
 
@@ -13,34 +12,31 @@ namespace {
 // number of descriptors.
 constexpr int kHeldLevels = 48;
 
-constexpr int kChildFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
-int LookAt(int dir, const char* name, struct stat& st)
+// The identity of the folder a valid handle holds; nothing when it cannot be looked at.
+std::optional<FileIdentity> IdentityAt(const FolderHandle& handle)
 {
-    return DirectoryCalls().fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW);
-}
-
-bool SameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    FileIdentity identity;
+    if (!handle.valid() || IdentityOfFolder(handle.fd(), identity) != FsCause::None)
+        return std::nullopt;
+    return identity;
 }
 
 // Where path ends in a folder part ("d/", ".", "..", "/") it names that folder itself.
 bool NamesAFolderItself(const std::string& path)
 {
-    if (path.empty() || path.back() == '/')
+    if (path.empty() || EndsWithSeparator(path))
         return true;
-    const std::string last = path.substr(path.rfind('/') + 1);
+    const std::string_view last = NameAfterLastSeparator(path);
     return last == "." || last == "..";
 }
 
 } // namespace
 
-EntryStamp StampIn(const FolderRef& folder, const struct stat& st)
+EntryStamp StampIn(const FolderRef& folder, const EntryInfo& entry)
 {
-    EntryStamp stamp = StampOf(st);
+    EntryStamp stamp = StampOf(entry);
     if (folder.identity() && folder.identity()->weak)
-        stamp.ino = 0;
+        stamp.file = 0;
     return stamp;
 }
 
@@ -55,7 +51,7 @@ bool FolderWalk::Walk(std::string path)
         return false;
     if (NamesAFolderItself(path))
         return WalkReached(path);
-    const std::size_t nameStart = path.rfind('/') + 1; // 0 when there is no "/"
+    const std::size_t nameStart = NameStart(path);
     const FolderRef folder = m_parents.folderOf(path.substr(0, nameStart));
     // A file whose folder is there but cannot be looked at is left out: known by its path
     // alone, it could be listed a second time under another spelling.
@@ -63,31 +59,32 @@ bool FolderWalk::Walk(std::string path)
         return true;
     std::string name = path.substr(nameStart);
     const int parent = m_parents.handle();
-    struct stat st {};
-    if (parent < 0 || LookAt(parent, name.c_str(), st) != 0) {
+    EntryInfo entry;
+    const FsCause look = parent < 0 ? FsCause::NotFound : LookAtEntry(parent, name, entry);
+    if (look != FsCause::None) {
         // A file that is not there is listed by its path, as given; one that is there but
         // cannot be looked at is left out: it may be a folder.
-        if (parent < 0 || errno == ENOENT)
+        if (look == FsCause::NotFound)
             Found(folder, std::move(name), {});
         return !m_stopped;
     }
-    if (S_ISDIR(st.st_mode)) {
-        FolderHandle dir(DirectoryCalls().openat(parent, name.c_str(), kChildFlags));
-        struct stat opened {};
+    if (entry.kind == EntryKind::Directory) {
+        FolderHandle dir;
+        OpenChildFolder(parent, name, dir);
         // A folder that cannot be opened, or that changed under the look, is left out:
         // listed as a file, a rename would move it with every file beneath it.
-        if (dir.valid() && fstat(dir.fd(), &opened) == 0 && SameFile(opened, st))
-            WalkFolder(dir, folder.path() + name + "/", opened, 0);
+        if (IdentityAt(dir) == entry.identity)
+            WalkFolder(dir, SubFolderPath(folder.path(), name), entry.identity, 0);
         return !m_stopped;
     }
     // A link given directly is followed when it leads to a folder; else it is the file.
-    if (S_ISLNK(st.st_mode) && WalkReached(folder.path() + name))
+    if (entry.kind == EntryKind::Link && WalkReached(JoinPath(folder.path(), name)))
         return !m_stopped;
     // A name the folder's own spelling cannot be found for is left out, as a file that
     // cannot be looked at is: it may be a second spelling of a listed file.
-    if (const std::optional<std::string> spelt = m_parents.spellings().spellingOf(parent, name, st);
+    if (const std::optional<std::string> spelt = m_parents.spellings().spellingOf(parent, name, entry);
         spelt && !m_stopped)
-        Found(folder, *spelt, StampIn(folder, st));
+        Found(folder, *spelt, StampIn(folder, entry));
     return !m_stopped;
 }
 
@@ -95,11 +92,11 @@ bool FolderWalk::Walk(std::string path)
 bool FolderWalk::WalkReached(const std::string& path)
 {
     ReachedFolder reached;
-    if (ReachFolder(path, reached, DirectoryCalls().openat, DirectoryCalls().fstatat) != 0)
+    if (ReachFolder(path, reached) != FsCause::None)
         return false;
     FolderHandle dir;
-    if (OpenForReading(reached.handle.fd(), dir, DirectoryCalls().openat) == 0)
-        WalkFolder(dir, std::move(reached.realPath), reached.st, 0);
+    if (OpenForReading(reached.handle.fd(), dir) == FsCause::None)
+        WalkFolder(dir, std::move(reached.realPath), reached.identity, 0);
     return true;
 }
 
@@ -110,58 +107,58 @@ void FolderWalk::Found(const FolderRef& folder, std::string name, const EntrySta
 }
 
 // Leaves dir open (or, when the folder could not be taken back, closed).
-void FolderWalk::WalkFolder(FolderHandle& dir, std::string realPath, const struct stat& st, int depth)
+void FolderWalk::WalkFolder(FolderHandle& dir, std::string realPath, const FileIdentity& identity, int depth)
 {
-    if (!m_walked.insert({st.st_dev, st.st_ino}).second)
+    if (!m_walked.insert(identity).second)
         return;
     if (m_folderEntered && !m_folderEntered(realPath)) {
         m_stopped = true;
         return;
     }
     // The file system is asked at the top and wherever the walk crosses into another.
-    const bool weak = depth == 0 || st.st_dev != m_lastDevice ? HasUnstableInodes(dir.fd()) : m_lastWeak;
-    m_lastDevice = st.st_dev;
+    const bool weak = depth == 0 || identity.volume != m_lastVolume ? HasUnstableFileNumbers(dir.fd()) : m_lastWeak;
+    m_lastVolume = identity.volume;
     m_lastWeak = weak;
-    const FolderRef folder(std::move(realPath), FolderIdentity{st.st_dev, weak ? 0 : st.st_ino, weak});
+    const FolderRef folder(std::move(realPath), FolderIdentity{identity.volume, weak ? 0 : identity.file, weak});
     std::vector<DirectoryEntry> entries = ReadDirectoryAt(dir.fd());
     SortNaturally(entries, [](const DirectoryEntry& e) -> const std::string& { return e.name; });
     for (DirectoryEntry& entry : entries) {
         if (m_stopped || !dir.valid())
             return;
-        struct stat looked {};
+        EntryInfo looked;
         // An entry that cannot be looked at is listed unless the read said it is a folder:
         // the rename looks again before it acts, and never renames a folder.
-        if (LookAt(dir.fd(), entry.name.c_str(), looked) != 0) {
+        if (LookAtEntry(dir.fd(), entry.name, looked) != FsCause::None) {
             if (entry.kind != EntryKind::Directory)
                 Found(folder, std::move(entry.name), {});
             continue;
         }
-        if (!S_ISDIR(looked.st_mode)) {
+        if (looked.kind != EntryKind::Directory) {
             Found(folder, std::move(entry.name), StampIn(folder, looked));
             continue;
         }
-        FolderHandle child(DirectoryCalls().openat(dir.fd(), entry.name.c_str(), kChildFlags));
-        struct stat opened {};
+        FolderHandle child;
+        OpenChildFolder(dir.fd(), entry.name, child);
         // Never the entry's d_ino, which at a mount point is the covered folder's.
-        if (!child.valid() || fstat(child.fd(), &opened) != 0 || !SameFile(opened, looked))
+        if (IdentityAt(child) != looked.identity)
             continue;
         const bool letGo = depth >= kHeldLevels;
         if (letGo)
             dir.reset();
-        WalkFolder(child, folder.path() + entry.name + "/", opened, depth + 1);
-        if (letGo && !Reopen(dir, child, st))
+        WalkFolder(child, SubFolderPath(folder.path(), entry.name), looked.identity, depth + 1);
+        if (letGo && !Reopen(dir, child, identity))
             return;
     }
 }
 
 // Takes back a folder's handle through its sub-folder's "..": it must still be that folder.
-bool FolderWalk::Reopen(FolderHandle& dir, const FolderHandle& child, const struct stat& st)
+bool FolderWalk::Reopen(FolderHandle& dir, const FolderHandle& child, const FileIdentity& identity)
 {
     if (!child.valid())
         return false;
-    dir.reset(DirectoryCalls().openat(child.fd(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    struct stat opened {};
-    if (dir.valid() && fstat(dir.fd(), &opened) == 0 && SameFile(opened, st))
+    dir.reset();
+    OpenParentFolder(child.fd(), dir);
+    if (IdentityAt(dir) == identity)
         return true;
     dir.reset();
     return false;

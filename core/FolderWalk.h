@@ -2,10 +2,10 @@
 #include "core/DirectoryReader.h"
 #include "core/Folder.h"
 #include "core/FolderCache.h"
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
-#include <utility>
 
 // The walk of one drop: each path given is a file, or a folder that gives every file
 // beneath it, depth first, in natural name order (IMG_2 before IMG_10), each sub-folder
@@ -33,19 +33,19 @@ public:
 
 private:
     bool WalkReached(const std::string& path);
-    void WalkFolder(FolderHandle& dir, std::string realPath, const struct stat& st, int depth);
-    bool Reopen(FolderHandle& dir, const FolderHandle& child, const struct stat& st);
+    void WalkFolder(FolderHandle& dir, std::string realPath, const FileIdentity& identity, int depth);
+    bool Reopen(FolderHandle& dir, const FolderHandle& child, const FileIdentity& identity);
     void Found(const FolderRef& folder, std::string name, const EntryStamp& stamp);
 
     FileFound m_fileFound;
     FolderEntered m_folderEntered;
     bool m_stopped = false;
     FolderCache m_parents; // of the paths given directly
-    std::set<std::pair<dev_t, ino_t>> m_walked;
-    dev_t m_lastDevice = 0; // of the folder read last, and whether its inodes last
+    std::set<FileIdentity> m_walked;
+    std::uint64_t m_lastVolume = 0; // of the folder read last, and whether its file numbers last
     bool m_lastWeak = false;
 };
 
 // What an entry looked at in folder is, to be kept beside its record: on a file system
-// whose inode numbers do not last, its kind alone.
-EntryStamp StampIn(const FolderRef& folder, const struct stat& st);
+// whose file numbers do not last, its kind alone.
+EntryStamp StampIn(const FolderRef& folder, const EntryInfo& entry);

@@ -1,45 +1,42 @@
 #include "core/RenameErrorText.h"
 
-#include <cerrno>
-
 namespace {
 
-enum class Cause { PathNotFound, NoAccess, InvalidName, Other };
+// The four messages, each for a group of causes.
+enum class Message { PathNotFound, NoAccess, InvalidName, Other };
 
-Cause CauseOf(int nError)
+Message MessageFor(FsCause cause)
 {
-    switch (nError) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-        return Cause::PathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EBUSY:
-    case ETXTBSY:
-        return Cause::NoAccess;
-    case EINVAL:
-    case EILSEQ:
-        return Cause::InvalidName;
+    switch (cause) {
+    case FsCause::NotFound:
+    case FsCause::NotAFolder:
+    case FsCause::NameTooLong:
+        return Message::PathNotFound;
+    case FsCause::AccessDenied:
+    case FsCause::NotPermitted:
+    case FsCause::ReadOnly:
+    case FsCause::Busy:
+        return Message::NoAccess;
+    case FsCause::InvalidName:
+        return Message::InvalidName;
     default:
-        return Cause::Other;
+        return Message::Other;
     }
 }
 
 } // namespace
 
-std::string GetRenameErrorText(int nError)
+std::string GetRenameErrorText(FsCause cause)
 {
-    switch (CauseOf(nError)) {
-    case Cause::PathNotFound:
+    switch (MessageFor(cause)) {
+    case Message::PathNotFound:
         return "Error renaming file. Path not found.";
-    case Cause::NoAccess:
+    case Message::NoAccess:
         return "Error renaming file. Couldn't access destination file. Make sure the file name "
                "doesn't already exist, and that your have the proper privileges for accessing the file.";
-    case Cause::InvalidName:
+    case Message::InvalidName:
         return "Error renaming file. Make sure the file name doesn't contain any invalid characters.";
-    case Cause::Other:
+    case Message::Other:
         break;
     }
     // No full stop: the caller appends its question right after the last word.

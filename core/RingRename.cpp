@@ -1,10 +1,8 @@
 #include "core/RingRename.h"
 #include "core/ExchangeNames.h"
 #include "core/FileRecord.h"
-
-#include <cerrno>
-#include <climits>
-#include <unistd.h>
+#include "core/PathText.h"
+#include "core/fs/FileSystem.h"
 
 namespace {
 
@@ -12,9 +10,7 @@ constexpr int kSwapAttempts = 100;
 
 std::size_t NameMaxOf(const FILESTRUCT& rec)
 {
-    const std::string& dir = rec.strDir.path();
-    const long max = ::pathconf(dir.empty() ? "." : dir.c_str(), _PC_NAME_MAX);
-    return max > 0 ? static_cast<std::size_t>(max) : NAME_MAX;
+    return LongestNameIn(rec.strDir.path());
 }
 
 const FILESTRUCT& At(const FileTable& files, const RingMove& move)
@@ -35,20 +31,20 @@ RingOutcome ExchangeRound(FileTable& files, std::span<const RingMove> ring, std:
         const FILESTRUCT& next = At(files, ring[t]);
         // The first name holds the file the exchange before put there.
         out.error = ExchangeRecordFiles(first, At(files, ring[t - 1]).stEntry, next, next.stEntry);
-        if (out.error != 0) {
+        if (out.error != FsCause::None) {
             out.failed = t - 1;
             break;
         }
         done = t;
     }
-    if (out.error == 0) {
+    if (out.error == FsCause::None) {
         for (const RingMove& move : ring)
             files.setName(move.index, move.target);
         return out;
     }
     while (done > 0) {
         const FILESTRUCT& next = At(files, ring[done]);
-        if (ExchangeRecordFiles(first, next.stEntry, next, At(files, ring[done - 1]).stEntry) != 0)
+        if (ExchangeRecordFiles(first, next.stEntry, next, At(files, ring[done - 1]).stEntry) != FsCause::None)
             break;
         --done;
     }
@@ -73,7 +69,7 @@ void StepBack(FileTable& files, std::span<const RingMove> ring, std::span<const 
 {
     for (std::size_t q = from; q <= ring.size(); ++q) {
         const std::size_t p = q % ring.size();
-        if (RenameRecordTo(At(files, ring[p]), names[p]) == 0)
+        if (!RenameRecordTo(At(files, ring[p]), names[p]).failed())
             files.setName(ring[p].index, names[p]);
         else
             out.stranded.push_back(p);
@@ -84,26 +80,26 @@ RingOutcome SwapRound(FileTable& files, std::span<const RingMove> ring, std::spa
 {
     RingOutcome out;
     const std::size_t nameMax = NameMaxOf(At(files, ring[0]));
-    int err = EEXIST;
-    for (int attempt = 0; attempt < kSwapAttempts && err == EEXIST; ++attempt) {
+    FsCause cause = FsCause::Exists;
+    for (int attempt = 0; attempt < kSwapAttempts && cause == FsCause::Exists; ++attempt) {
         std::string swap = SwapBase(At(files, ring[0]), attempt, nameMax);
-        err = RenameRecordTo(At(files, ring[0]), swap);
-        if (err == 0)
+        cause = RenameRecordTo(At(files, ring[0]), swap).error;
+        if (cause == FsCause::None)
             files.setName(ring[0].index, std::move(swap));
     }
-    if (err != 0)
-        return {err, 0, {}};
+    if (cause != FsCause::None)
+        return {cause, 0, {}};
     for (std::size_t p = ring.size() - 1; p >= 1; --p) {
-        out.error = RenameRecordTo(At(files, ring[p]), ring[p].target);
-        if (out.error != 0) {
+        out.error = RenameRecordTo(At(files, ring[p]), ring[p].target).error;
+        if (out.error != FsCause::None) {
             out.failed = p;
             StepBack(files, ring, names, p + 1, out);
             return out;
         }
         files.setName(ring[p].index, ring[p].target);
     }
-    out.error = RenameRecordTo(At(files, ring[0]), ring[0].target);
-    if (out.error != 0) {
+    out.error = RenameRecordTo(At(files, ring[0]), ring[0].target).error;
+    if (out.error != FsCause::None) {
         out.failed = 0;
         StepBack(files, ring, names, 1, out);
         return out;
@@ -132,7 +128,7 @@ RingOutcome CloseRing(FileTable& files, std::span<const RingMove> ring)
     for (const RingMove& move : ring)
         names.push_back(At(files, move).strName);
     RingOutcome out = ExchangeRound(files, ring, names);
-    if (out.error != 0 && out.failed == 0 && out.stranded.empty() && ExchangeUnsupported(out.error))
+    if (out.error != FsCause::None && out.failed == 0 && out.stranded.empty() && ExchangeUnsupported(out.error))
         out = SwapRound(files, ring, names);
     return out;
 }
@@ -141,7 +137,7 @@ std::string SwapBase(const FILESTRUCT& rec, int attempt, std::size_t nameMax)
 {
     const std::string number = attempt > 0 ? "." + std::to_string(attempt) : std::string();
     std::string base = rec.strName;
-    const std::size_t component = base.rfind('/') + 1; // 0 without a "/"
+    const std::size_t component = NameStart(base);
     const std::size_t extension = rec.strExt.empty() && !rec.bTrailingDot ? 0 : 1 + rec.strExt.size();
     const std::size_t tail = sizeof kSwapMark - 1 + extension;
     if (base.size() - component + number.size() + tail <= nameMax)

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/FileTable.h"
+#include "core/fs/FsCause.h"
 #include <cstddef>
 #include <span>
 #include <string>
@@ -13,8 +14,8 @@ struct RingMove {
 };
 
 struct RingOutcome {
-    int error = 0;          // 0 when every member has its target
-    std::size_t failed = 0; // else the member (position in the ring) whose rename failed
+    FsCause error = FsCause::None; // None when every member has its target
+    std::size_t failed = 0;        // else the member (position in the ring) whose rename failed
     // Members whose file could not be given its name back after the failure: each one's
     // record holds the name its file has now (for the first member it may be a swap
     // name); the members before them in the ring may have their targets.

@@ -1,10 +1,9 @@
 #include "core/SplitPath.h"
+#include "core/PathText.h"
 
 void SplitPath(std::string path, std::string& strDir, std::string& strName, std::string& strExt)
 {
-    // Only "/" separates folders here; "\" is an ordinary character of a name.
-    const std::size_t sep = path.rfind('/');
-    const std::size_t nameStart = sep == std::string::npos ? 0 : sep + 1;
+    const std::size_t nameStart = NameStart(path);
     strDir.assign(path, 0, nameStart);
     path.erase(0, nameStart);
 

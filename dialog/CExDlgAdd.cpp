@@ -1,5 +1,7 @@
 #include "core/FolderCache.h"
 #include "core/NaturalSort.h"
+#include "core/PathText.h"
+#include "core/fs/FileSystem.h"
 #include "dialog/CExDlg.h"
 #include "platform/ChosenFiles.h"
 #include "platform/DropData.h"
@@ -10,8 +12,6 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace {
 // What the entry chosen in the file dialog is, looked at in the folder its record names;
@@ -19,14 +19,14 @@ namespace {
 // found: the name may be a second spelling of a listed file.
 std::optional<EntryStamp> LookAtChosen(FolderCache& folders, const FolderRef& folder, std::string& name)
 {
-    struct stat st {};
-    if (folders.handle() < 0 || fstatat(folders.handle(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    EntryInfo entry;
+    if (folders.handle() < 0 || LookAtEntry(folders.handle(), name, entry) != FsCause::None)
         return EntryStamp{};
-    std::optional<std::string> spelt = folders.spellings().spellingOf(folders.handle(), name, st);
+    std::optional<std::string> spelt = folders.spellings().spellingOf(folders.handle(), name, entry);
     if (!spelt)
         return std::nullopt;
     name = std::move(*spelt);
-    return StampIn(folder, st);
+    return StampIn(folder, entry);
 }
 } // namespace
 
@@ -117,7 +117,7 @@ void CExDlg::OnAdd()
         LongWork work(this, LongWork::Kind::Walk);
         FolderCache folders;
         for (std::size_t i = 0; i < files.size(); ++i) {
-            const std::size_t nameStart = files[i].rfind('/') + 1; // 0 when there is no "/"
+            const std::size_t nameStart = NameStart(files[i]);
             const FolderRef& folder = folders.folderOf(files[i].substr(0, nameStart));
             // As in a drop, a file whose folder is there but cannot be looked at is left out.
             if (!folder.unseen()) {

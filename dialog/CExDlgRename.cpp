@@ -121,7 +121,7 @@ private:
     {
         for (;;) {
             const RenameResult result = RenameRecordTo(Record(row), Target(row));
-            if (result.error == 0) {
+            if (!result.failed()) {
                 m_dlg.m_Files.setName(static_cast<std::size_t>(m_dlg.FindFileIndex(row)), Target(row));
                 m_dlg.UpdateItemName(row);
                 ReleaseTarget(row);
@@ -152,7 +152,7 @@ private:
                 m_dlg.UpdateItemName(row);
             for (const std::size_t p : out.stranded)
                 TellStranded(ring[p]);
-            if (out.error == 0 || !out.stranded.empty())
+            if (out.error == FsCause::None || !out.stranded.empty())
                 return TryInTurn(m_order.settle(ring));
             const int answer = m_dlg.AskRetry(ring[out.failed], RenameResult{out.error, {}});
             if (answer == IDCANCEL)

@@ -1,7 +1,7 @@
 #include "FaultInjection.h"
-#include "core/DirectorySyscalls.h"
+#include "core/fs/posix/DirectorySyscalls.h"
 #include "core/ExchangeNames.h"
-#include "core/RenameSyscalls.h"
+#include "core/fs/posix/RenameSyscalls.h"
 
 #include <cerrno>
 #include <deque>

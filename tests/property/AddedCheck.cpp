@@ -1,6 +1,7 @@
 #include "Invariants.h"
 #include "Sandbox.h"
 #include "core/FileRecord.h"
+#include "core/PathText.h"
 #include "dialog/CExDlg.h"
 #include "platform/ListCtrl.h"
 #include <algorithm>
@@ -34,16 +35,9 @@ void Reached(const std::string& path, bool walks, std::set<Entry>& entries)
 // record's own folder.
 bool StaysInItsFolder(const std::string& name)
 {
-    const std::size_t slash = name.rfind('/');
-    if (slash == std::string::npos)
-        return true;
-    std::size_t start = 0;
-    while (start < slash) {
-        const std::size_t end = name.find('/', start);
-        const std::string part = name.substr(start, end - start);
-        if (!part.empty() && part != ".")
+    for (const std::string_view part : PathComponents(FolderPart(name))) {
+        if (part != ".")
             return false;
-        start = end + 1;
     }
     return true;
 }
@@ -89,7 +83,7 @@ std::optional<Breach> CaseChecker::CheckAdded(ScenarioContext& ctx, const Step& 
             const auto tracked = m_records.find(rec.nID);
             if (tracked != m_records.end() && tracked->second.known && StaysInItsFolder(rec.strName)) {
                 const std::string name = DiskName(rec, rec.strName);
-                reached.erase({tracked->second.folder, name.substr(name.rfind('/') + 1)});
+                reached.erase({tracked->second.folder, std::string(NameAfterLastSeparator(name))});
             }
         } else if (!entry) {
             continue;

@@ -52,7 +52,7 @@ TEST_F(RenameByHandle, AFolderReplacedSinceListingFailsAsNotFound)
     ASSERT_EQ(rename((m_dir / "d").c_str(), (m_dir / "away").c_str()), 0);
     ASSERT_EQ(mkdir((m_dir / "d").c_str(), 0700), 0);
     WriteFile(m_dir / "d/a.txt", "other");
-    EXPECT_EQ(RenameRecordTo(rec, "b").error, ENOENT);
+    EXPECT_EQ(RenameRecordTo(rec, "b").error, FsCause::NotFound);
     EXPECT_EQ(ReadFolder(m_dir / "d"), (Folder{{"a.txt", "other"}}));
     EXPECT_EQ(ReadFolder(m_dir / "away"), (Folder{{"a.txt", "listed"}}));
 }
@@ -68,7 +68,7 @@ TEST_F(RenameByHandle, TheFolderIsKeptByItsRealPathNotThroughTheLink)
     EXPECT_EQ(rec.strDir.path(), m_dir / "d1/");
     ASSERT_EQ(unlink((m_dir / "link").c_str()), 0);
     ASSERT_EQ(symlink("d2", (m_dir / "link").c_str()), 0);
-    EXPECT_EQ(RenameRecordTo(rec, "b").error, 0);
+    EXPECT_EQ(RenameRecordTo(rec, "b").error, FsCause::None);
     EXPECT_EQ(ReadFolder(m_dir / "d1"), (Folder{{"b.txt", "listed"}}));
     EXPECT_EQ(ReadFolder(m_dir / "d2"), (Folder{{"a.txt", "other"}}));
 }
@@ -78,14 +78,15 @@ TEST_F(RenameByHandle, OnlyTheListedFileIsRenamed)
     struct Case {
         const char* why;
         void (*replace)(const std::string& path);
-        int error;
+        FsCause error;
     };
     const std::vector<Case> cases = {
         // Made before the listed file goes, so it cannot take over its inode number.
         {"another file",
-         [](const std::string& p) { WriteFile(p + ".new", "x"), rename((p + ".new").c_str(), p.c_str()); }, ENOENT},
-        {"a folder", [](const std::string& p) { unlink(p.c_str()), mkdir(p.c_str(), 0700); }, EISDIR},
-        {"a link", [](const std::string& p) { unlink(p.c_str()), symlink("b.txt", p.c_str()); }, ENOENT},
+         [](const std::string& p) { WriteFile(p + ".new", "x"), rename((p + ".new").c_str(), p.c_str()); },
+         FsCause::NotFound},
+        {"a folder", [](const std::string& p) { unlink(p.c_str()), mkdir(p.c_str(), 0700); }, FsCause::IsFolder},
+        {"a link", [](const std::string& p) { unlink(p.c_str()), symlink("b.txt", p.c_str()); }, FsCause::NotFound},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -103,7 +104,7 @@ TEST_F(RenameByHandle, ANameWithNulIsAnInvalidName)
 {
     WriteFile(m_dir / "a.txt", "A");
     const FILESTRUCT rec = Listed(m_dir / "a.txt");
-    EXPECT_EQ(RenameRecordTo(rec, std::string("b\0c", 3)).error, EINVAL);
+    EXPECT_EQ(RenameRecordTo(rec, std::string("b\0c", 3)).error, FsCause::InvalidName);
     EXPECT_EQ(ReadFolder(m_dir.path()), (Folder{{"a.txt", "A"}}));
 }
 
@@ -115,12 +116,12 @@ TEST_F(RenameByHandle, ASlashInTheNewNameNeverFollowsALink)
     ASSERT_EQ(symlink("../elsewhere", (m_dir / "d/via").c_str()), 0);
     ASSERT_EQ(mkdir((m_dir / "d/sub").c_str(), 0700), 0);
     FILESTRUCT rec = Listed(m_dir / "d/a.txt");
-    EXPECT_NE(RenameRecordTo(rec, "via/b").error, 0);
+    EXPECT_NE(RenameRecordTo(rec, "via/b").error, FsCause::None);
     EXPECT_TRUE(ReadFolder(m_dir / "elsewhere").empty());
-    ASSERT_EQ(RenameRecordTo(rec, "sub/b").error, 0);
+    ASSERT_EQ(RenameRecordTo(rec, "sub/b").error, FsCause::None);
     EXPECT_EQ(ReadFile(m_dir / "d/sub/b.txt"), "A");
     rec.strName = "sub/b";
-    EXPECT_EQ(RenameRecordTo(rec, "a").error, 0);
+    EXPECT_EQ(RenameRecordTo(rec, "a").error, FsCause::None);
     EXPECT_EQ(ReadFile(m_dir / "d/a.txt"), "A");
 }
 
@@ -160,7 +161,7 @@ TEST_F(RenameByHandle, AFileBeyondPathMaxIsRenamed)
     walk.Walk(m_dir.path());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].strDir.path(), deep + "/");
-    EXPECT_EQ(RenameRecordTo(found[0], "b").error, 0);
+    EXPECT_EQ(RenameRecordTo(found[0], "b").error, FsCause::None);
     struct stat st {};
     EXPECT_EQ(fstatat(dir, "b.txt", &st, 0), 0);
     close(dir);
@@ -187,7 +188,7 @@ TEST_F(RenameByHandle, AFileSwappedWithAFolderDuringTheRenameGoesBack)
         const RenameResult result = RenameRecordTo(rec, "b");
         struct stat st {};
         ASSERT_FALSE(lstat((m_dir / "b").c_str(), &st) == 0 && S_ISDIR(st.st_mode)) << "the folder was renamed";
-        if (result.error != 0) {
+        if (result.failed()) {
             ++refused;
             continue;
         }

@@ -1,4 +1,5 @@
 #include "core/RenameErrorText.h"
+#include "core/fs/posix/ErrnoCause.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ const std::string kAccess = "Error renaming file. Couldn't access destination fi
 const std::string kInvalid = "Error renaming file. Make sure the file name doesn't contain any invalid characters.";
 const std::string kOther = "Error renaming file. Make sure the file name doesn't already exist";
 
+// Each errno value reaches its text through the cause it stands for.
 TEST(GetRenameErrorText, MapsEachErrnoToItsText)
 {
     const std::vector<std::pair<int, const std::string*>> cases = {
@@ -21,10 +23,11 @@ TEST(GetRenameErrorText, MapsEachErrnoToItsText)
         {EILSEQ, &kInvalid},  {EEXIST, &kOther},     {EXDEV, &kOther},
         {ENOSPC, &kOther},    {EISDIR, &kOther},     {ELOOP, &kOther},
         {EMFILE, &kOther},    {ENOTEMPTY, &kOther},  {EIO, &kOther},
+        {ENOSYS, &kOther},    {EAGAIN, &kOther},     {EMLINK, &kOther},
         {0, &kOther},         {-1, &kOther},         {99999, &kOther},
     };
     for (const auto& [err, text] : cases)
-        EXPECT_EQ(GetRenameErrorText(err), *text) << "errno " << err;
+        EXPECT_EQ(GetRenameErrorText(CauseOfErrno(err)), *text) << "errno " << err;
 }
 
 } // namespace

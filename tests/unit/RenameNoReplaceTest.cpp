@@ -1,6 +1,8 @@
 #include "core/RenameNoReplace.h"
 #include "FaultInjection.h"
-#include "core/RenameSyscalls.h"
+#include "core/PathText.h"
+#include "core/fs/posix/RenameSyscalls.h"
+#include "core/fs/posix/ErrnoCause.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +90,7 @@ protected:
 TEST_P(RenameNoReplaceTest, MovesFileToFreeName)
 {
     WriteFile(m_dir / "a.txt", "A");
-    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), 0);
+    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), FsCause::None);
     EXPECT_FALSE(PathExists(m_dir / "a.txt"));
     EXPECT_EQ(ReadFile(m_dir / "b.txt"), "A");
     EXPECT_EQ(g_linkCalls > 0, GetParam().usesLink);
@@ -98,9 +100,9 @@ TEST_P(RenameNoReplaceTest, MovesFileToFreeName)
 TEST_P(RenameNoReplaceTest, IdenticalPathSucceedsOnlyWhenFileExists)
 {
     WriteFile(m_dir / "a.txt", "A");
-    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "a.txt"), 0);
+    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "a.txt"), FsCause::None);
     EXPECT_EQ(ReadFile(m_dir / "a.txt"), "A");
-    EXPECT_EQ(RenameNoReplace(m_dir / "gone.txt", m_dir / "gone.txt"), ENOENT);
+    EXPECT_EQ(RenameNoReplace(m_dir / "gone.txt", m_dir / "gone.txt"), FsCause::NotFound);
 }
 
 TEST_P(RenameNoReplaceTest, RefusesExistingTargetAndKeepsBothFiles)
@@ -113,12 +115,12 @@ TEST_P(RenameNoReplaceTest, RefusesExistingTargetAndKeepsBothFiles)
 
     for (const char* target : {"b.txt", "folder", "hard.txt", "sym"}) {
         SCOPED_TRACE(target);
-        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / target), EEXIST);
+        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / target), FsCause::Exists);
         EXPECT_EQ(ReadFile(m_dir / "a.txt"), "A");
         EXPECT_EQ(ReadFile(m_dir / "b.txt"), "B");
         EXPECT_EQ(ReadFile(m_dir / "hard.txt"), "A");
     }
-    EXPECT_EQ(RenameNoReplace(m_dir / "hard.txt", m_dir / "a.txt"), EEXIST);
+    EXPECT_EQ(RenameNoReplace(m_dir / "hard.txt", m_dir / "a.txt"), FsCause::Exists);
     EXPECT_TRUE(PathExists(m_dir / "hard.txt"));
 }
 
@@ -126,12 +128,12 @@ TEST_P(RenameNoReplaceTest, TargetInSubfolder)
 {
     WriteFile(m_dir / "a.txt", "A");
     ASSERT_EQ(mkdir((m_dir / "sub").c_str(), 0700), 0);
-    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "missing/new.txt"), ENOENT);
+    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "missing/new.txt"), FsCause::NotFound);
     EXPECT_EQ(ReadFile(m_dir / "a.txt"), "A");
-    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "sub/new.txt"), 0);
+    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "sub/new.txt"), FsCause::None);
     EXPECT_EQ(ReadFile(m_dir / "sub/new.txt"), "A");
     // And back again, as a restore does.
-    EXPECT_EQ(RenameNoReplace(m_dir / "sub/new.txt", m_dir / "a.txt"), 0);
+    EXPECT_EQ(RenameNoReplace(m_dir / "sub/new.txt", m_dir / "a.txt"), FsCause::None);
     EXPECT_EQ(ReadFile(m_dir / "a.txt"), "A");
 }
 
@@ -141,14 +143,14 @@ TEST_P(RenameNoReplaceTest, NeverRenamesAFolder)
     WriteFile(m_dir / "folder/inside.txt", "I");
     for (const char* target : {"folder", "moved", "folder/../moved"}) {
         SCOPED_TRACE(target);
-        EXPECT_EQ(RenameNoReplace(m_dir / "folder", m_dir / target), EISDIR);
+        EXPECT_EQ(RenameNoReplace(m_dir / "folder", m_dir / target), FsCause::IsFolder);
         EXPECT_EQ(ReadFile(m_dir / "folder/inside.txt"), "I");
     }
 }
 
 TEST_P(RenameNoReplaceTest, MissingSourceIsNotFound)
 {
-    EXPECT_EQ(RenameNoReplace(m_dir / "gone.txt", m_dir / "new.txt"), ENOENT);
+    EXPECT_EQ(RenameNoReplace(m_dir / "gone.txt", m_dir / "new.txt"), FsCause::NotFound);
     EXPECT_FALSE(PathExists(m_dir / "new.txt"));
 }
 
@@ -157,7 +159,7 @@ TEST_P(RenameNoReplaceTest, KeepsNonUtf8BytesOfNames)
     const std::string from = m_dir / "\xff\xfe name.txt";
     const std::string to = m_dir / "\x80\x81 %s.txt";
     WriteFile(from, "X");
-    EXPECT_EQ(RenameNoReplace(from, to), 0);
+    EXPECT_EQ(RenameNoReplace(from, to), FsCause::None);
     EXPECT_EQ(ReadFile(to), "X");
 }
 
@@ -185,7 +187,7 @@ TEST(RenameNoReplaceByLink, UndoesLinkWhenSourceCannotBeUnlinked)
     const RenameSyscalls previous = UseRenameSyscalls(calls);
     g_unlinkFailures = 1;
     WriteFile(dir / "a.txt", "A");
-    EXPECT_EQ(RenameNoReplace(dir / "a.txt", dir / "b.txt"), EROFS);
+    EXPECT_EQ(RenameNoReplace(dir / "a.txt", dir / "b.txt"), FsCause::ReadOnly);
     UseRenameSyscalls(previous);
     EXPECT_EQ(ReadFile(dir / "a.txt"), "A");
     struct stat st {};
@@ -198,7 +200,7 @@ TEST(RenameNoReplaceByLink, UndoesLinkWhenSourceCannotBeUnlinked)
 std::string FoldLastComponent(const char* path)
 {
     std::string s = path;
-    for (std::size_t i = s.rfind('/') + 1; i < s.size(); ++i)
+    for (std::size_t i = NameStart(s); i < s.size(); ++i)
         s[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
     return s;
 }
@@ -244,7 +246,7 @@ protected:
 TEST_F(CaseFoldingRename, ChangesLetterCaseOfTheSourceItself)
 {
     WriteFile(m_dir / "photo.jpg", "P");
-    EXPECT_EQ(RenameNoReplace(m_dir / "photo.jpg", m_dir / "PHOTO.jpg"), 0);
+    EXPECT_EQ(RenameNoReplace(m_dir / "photo.jpg", m_dir / "PHOTO.jpg"), FsCause::None);
     EXPECT_EQ(Names(), std::vector<std::string>{"PHOTO.jpg"});
     EXPECT_EQ(ReadFile(m_dir / "PHOTO.jpg"), "P");
 }
@@ -253,7 +255,7 @@ TEST_F(CaseFoldingRename, ChangesLetterCaseOfAFileWithOtherHardLinks)
 {
     WriteFile(m_dir / "photo.jpg", "P");
     ASSERT_EQ(link((m_dir / "photo.jpg").c_str(), (m_dir / "other.jpg").c_str()), 0);
-    EXPECT_EQ(RenameNoReplace(m_dir / "photo.jpg", m_dir / "Photo.jpg"), 0);
+    EXPECT_EQ(RenameNoReplace(m_dir / "photo.jpg", m_dir / "Photo.jpg"), FsCause::None);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Photo.jpg", "other.jpg"}));
 }
 
@@ -261,7 +263,7 @@ TEST_F(CaseFoldingRename, RefusesOtherFileInOtherLetterCase)
 {
     WriteFile(m_dir / "a.jpg", "A");
     WriteFile(m_dir / "b.jpg", "B");
-    EXPECT_EQ(RenameNoReplace(m_dir / "a.jpg", m_dir / "B.JPG"), EEXIST);
+    EXPECT_EQ(RenameNoReplace(m_dir / "a.jpg", m_dir / "B.JPG"), FsCause::Exists);
     EXPECT_EQ(Names(), (std::vector<std::string>{"a.jpg", "b.jpg"}));
     EXPECT_EQ(ReadFile(m_dir / "b.jpg"), "B");
 }
@@ -313,14 +315,14 @@ TEST_F(RenameUnderFaults, EndsAsItWasOrWithTheFileMoved)
 
                     FaultInjection faults(kind);
                     faults.Inject(static_cast<FsCall>(call), EIO, skip);
-                    const int result = RenameNoReplace(m_dir / "a.txt", m_dir / target.name);
+                    const FsCause result = RenameNoReplace(m_dir / "a.txt", m_dir / target.name);
                     if (std::string(target.setUp).empty()) {
-                        EXPECT_EQ(Read(), result == 0 ? moved : before);
-                        if (result != 0 && faults.Fired() == 1) {
-                            EXPECT_EQ(result, EIO) << "the failed call's own error decides the text";
+                        EXPECT_EQ(Read(), result == FsCause::None ? moved : before);
+                        if (result != FsCause::None && faults.Fired() == 1) {
+                            EXPECT_EQ(result, FsCause::IoError) << "the failed call's own error decides the text";
                         }
                     } else {
-                        EXPECT_NE(result, 0);
+                        EXPECT_NE(result, FsCause::None);
                         EXPECT_EQ(Read(), before);
                     }
                 }
@@ -348,7 +350,7 @@ TEST_F(RenameUnderFaults, FailRenameEndsTheOperationWithItsErrorAndTouchesNothin
 
                 FaultInjection faults(kind);
                 faults.FailNextRename(err);
-                EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), err);
+                EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), CauseOfErrno(err));
                 EXPECT_EQ(faults.PendingRenameFaults(), 0);
                 EXPECT_EQ(Read(), before);
             }
@@ -366,17 +368,17 @@ TEST_F(RenameUnderFaults, FailRenameFaultsServeOneOperationEachInOrder)
         faults.FailNextRename(EACCES);
         faults.FailNextRename(ENOSPC);
         EXPECT_EQ(faults.PendingRenameFaults(), 2);
-        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), EACCES);
+        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), FsCause::AccessDenied);
         EXPECT_EQ(faults.PendingRenameFaults(), 1);
-        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), ENOSPC);
+        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), FsCause::NoSpace);
         EXPECT_EQ(faults.PendingRenameFaults(), 0);
         EXPECT_EQ(Read(), (Folder{{"a.txt", "A"}}));
-        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), 0);
+        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), FsCause::None);
 
         faults.FailNextRename(EIO);
         faults.ClearPending();
         EXPECT_EQ(faults.PendingRenameFaults(), 0);
-        EXPECT_EQ(RenameNoReplace(m_dir / "b.txt", m_dir / "c.txt"), 0);
+        EXPECT_EQ(RenameNoReplace(m_dir / "b.txt", m_dir / "c.txt"), FsCause::None);
         EXPECT_EQ(Read(), (Folder{{"c.txt", "A"}}));
     }
 }

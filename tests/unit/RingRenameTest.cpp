@@ -1,6 +1,7 @@
 #include "core/RingRename.h"
 #include "FaultInjection.h"
 #include "core/ExchangeNames.h"
+#include "core/fs/posix/StatInfo.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -93,10 +94,10 @@ TEST_P(RingRenameTest, RotationGivesEveryFileTheNextName)
 
     Listing three = RotationOf(dir, {{"a", "txt"}, {"b", "txt"}, {"c", "txt"}});
     RingOutcome out = CloseRing(three.files, three.ring);
-    EXPECT_EQ(out.error, 0);
+    EXPECT_EQ(out.error, FsCause::None);
     Listing two = RotationOf(dir, {{"x", ""}, {"y", ""}});
     out = CloseRing(two.files, two.ring);
-    EXPECT_EQ(out.error, 0);
+    EXPECT_EQ(out.error, FsCause::None);
 
     auto expected = Rotated(before, {"a.txt", "b.txt", "c.txt"});
     for (const auto& [name, data] : Rotated(before, {"x", "y"}))
@@ -129,7 +130,7 @@ TEST_P(RingRenameTest, FailureGivesEveryNameBack)
         faults->Inject(FsCall::Renameat2, EACCES, 3);
     }
     const RingOutcome out = CloseRing(l.files, l.ring);
-    EXPECT_EQ(out.error, EACCES);
+    EXPECT_EQ(out.error, FsCause::AccessDenied);
     EXPECT_EQ(out.failed, 2u);
     EXPECT_TRUE(out.stranded.empty());
     EXPECT_EQ(ReadFolder(dir.path()), before);
@@ -149,7 +150,7 @@ TEST_P(RingRenameTest, RenamesOnlyTheListedFiles)
     const auto stamp = [&](const std::string& name) {
         struct stat st {};
         EXPECT_EQ(::lstat((dir / name).c_str(), &st), 0);
-        return StampOf(st);
+        return StampOf(InfoOf(st));
     };
     const auto listed = [&] {
         Listing l;
@@ -173,7 +174,7 @@ TEST_P(RingRenameTest, RenamesOnlyTheListedFiles)
     ASSERT_TRUE(WriteFile(dir / "another", "another"));
     ASSERT_EQ(::rename((dir / "another").c_str(), (dir / "d/c.txt").c_str()), 0);
     const auto replaced = ReadFolder(dir.path() + "/d");
-    EXPECT_EQ(CloseRing(l.files, l.ring).error, ENOENT);
+    EXPECT_EQ(CloseRing(l.files, l.ring).error, FsCause::NotFound);
     EXPECT_EQ(ReadFolder(dir.path() + "/d"), replaced);
 
     Listing m = listed();
@@ -182,7 +183,7 @@ TEST_P(RingRenameTest, RenamesOnlyTheListedFiles)
     for (const char* name : {"d/a.txt", "d/b.txt", "d/c.txt"})
         ASSERT_TRUE(WriteFile(dir / name, "newcomer"));
     const auto newcomers = ReadFolder(dir.path() + "/d");
-    EXPECT_EQ(CloseRing(m.files, m.ring).error, ENOENT);
+    EXPECT_EQ(CloseRing(m.files, m.ring).error, FsCause::NotFound);
     EXPECT_EQ(ReadFolder(dir.path() + "/d"), newcomers);
 }
 
@@ -199,7 +200,7 @@ TEST(RingRename, SwapNameStepsAroundAnExistingOne)
     Listing l = RotationOf(dir, {{"a", "txt"}, {"b", "txt"}});
     const RingOutcome out = CloseRing(l.files, l.ring);
     UseExchangeSyscall(previous);
-    EXPECT_EQ(out.error, 0);
+    EXPECT_EQ(out.error, FsCause::None);
     const std::map<std::string, std::string> expected = {
         {"a.txt", "b.txt"}, {"b.txt", "a.txt"}, {"a.quillfold-swap.txt", "a.quillfold-swap.txt"}};
     EXPECT_EQ(ReadFolder(dir.path()), expected);

@@ -2,8 +2,8 @@
 // far, while clicks and keys meant for the window are refused, not kept for later; Escape
 // and the close box stop it.
 #include "platform/LongWork.h"
-#include "core/DirectorySyscalls.h"
-#include "core/RenameSyscalls.h"
+#include "core/fs/posix/DirectorySyscalls.h"
+#include "core/fs/posix/RenameSyscalls.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
 #include "platform/ListCtrl.h"

@@ -1,5 +1,12 @@
-#include "core/fs/posix/FolderHandle.h"
+#include "core/fs/FolderHandle.h"
+#include "core/PathText.h"
+#include "core/fs/FileSystem.h"
+#include "core/fs/posix/DirectorySyscalls.h"
+#include "core/fs/posix/ErrnoCause.h"
+#include "core/fs/posix/FolderPaths.h"
+#include "core/fs/posix/StatInfo.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -9,6 +16,8 @@
 
 namespace {
 
+using StatAtCall = int (*)(int dir, const char* path, struct stat* st, int flags);
+
 constexpr int kLookupFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 constexpr int kMaxLinks = 40; // as the kernel's own limit on links in one lookup
 
@@ -16,16 +25,9 @@ constexpr int kMaxLinks = 40; // as the kernel's own limit on links in one looku
 std::vector<std::string> ComponentsBackwards(std::string_view path)
 {
     std::vector<std::string> parts;
-    std::size_t end = path.size();
-    while (end > 0) {
-        const std::size_t slash = path.rfind('/', end - 1);
-        const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
-        if (end > start)
-            parts.emplace_back(path.substr(start, end - start));
-        if (slash == std::string_view::npos)
-            break;
-        end = slash;
-    }
+    for (const std::string_view part : PathComponents(path))
+        parts.emplace_back(part);
+    std::reverse(parts.begin(), parts.end());
     return parts;
 }
 
@@ -61,10 +63,10 @@ int CurrentFolderPath(std::vector<std::string>& realParts)
 
 std::string JoinFolder(const std::vector<std::string>& realParts)
 {
-    std::string path = "/";
+    std::string path(1, kPathSeparator);
     for (const std::string& part : realParts) {
         path += part;
-        path += '/';
+        path += kPathSeparator;
     }
     return path;
 }
@@ -104,10 +106,12 @@ void FolderHandle::reset(int fd)
     m_fd = fd;
 }
 
-int ReachFolder(const std::string& path, ReachedFolder& out, OpenAtCall openAt, StatAtCall statAt)
+namespace {
+
+int ReachFolderErrno(const std::string& path, ReachedFolder& out, OpenAtCall openAt, StatAtCall statAt)
 {
     std::vector<std::string> realParts;
-    const bool absolute = !path.empty() && path.front() == '/';
+    const bool absolute = IsAbsolutePath(path);
     if (!absolute) {
         if (const int err = CurrentFolderPath(realParts))
             return err;
@@ -140,7 +144,7 @@ int ReachFolder(const std::string& path, ReachedFolder& out, OpenAtCall openAt, 
                 return err;
             if (target.empty())
                 return ENOENT;
-            if (target.front() == '/') {
+            if (IsAbsolutePath(target)) {
                 if (const int err = Step(at, "/", kLookupFlags, openAt))
                     return OpenFailure(err);
                 realParts.clear();
@@ -164,11 +168,20 @@ int ReachFolder(const std::string& path, ReachedFolder& out, OpenAtCall openAt, 
         at = std::move(next);
         realParts.push_back(part);
     }
-    if (fstat(at.fd(), &out.st) != 0)
+    struct stat st {};
+    if (fstat(at.fd(), &st) != 0)
         return errno;
+    out.identity = IdentityOf(st);
     out.handle = std::move(at);
     out.realPath = JoinFolder(realParts);
     return 0;
+}
+
+} // namespace
+
+FsCause ReachFolder(const std::string& path, ReachedFolder& out)
+{
+    return CauseOfErrno(ReachFolderErrno(path, out, DirectoryCalls().openat, DirectoryCalls().fstatat));
 }
 
 int OpenFolderByPath(const std::string& path, FolderHandle& out, OpenAtCall openAt)
@@ -180,7 +193,7 @@ int OpenFolderByPath(const std::string& path, FolderHandle& out, OpenAtCall open
         out.reset(fd);
         return 0;
     }
-    const bool absolute = path.front() == '/';
+    const bool absolute = IsAbsolutePath(path);
     FolderHandle at(openAt(AT_FDCWD, absolute ? "/" : ".", kLookupFlags));
     if (!at.valid())
         return errno;
@@ -211,16 +224,16 @@ int OpenSubFolder(int dir, std::string_view relative, FolderHandle& out, OpenAtC
     return 0;
 }
 
-int OpenForReading(int dir, FolderHandle& out, OpenAtCall openAt)
+FsCause OpenForReading(int dir, FolderHandle& out)
 {
-    const int fd = openAt(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = DirectoryCalls().openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return errno;
+        return CauseOfErrno(errno);
     out.reset(fd);
-    return 0;
+    return FsCause::None;
 }
 
-bool HasUnstableInodes(int dir)
+bool HasUnstableFileNumbers(int dir)
 {
     constexpr long kVfat = 0x4d44;       // MSDOS_SUPER_MAGIC
     constexpr long kExfat = 0x2011BAB0L; // EXFAT_SUPER_MAGIC

@@ -1,7 +1,10 @@
 #include "core/RenameNoReplace.h"
 #include "core/NaturalOrder.h"
-#include "core/RenameSyscalls.h"
-#include "core/fs/posix/FolderHandle.h"
+#include "core/PathText.h"
+#include "core/fs/posix/ErrnoCause.h"
+#include "core/fs/posix/FolderPaths.h"
+#include "core/fs/posix/RenameSyscalls.h"
+#include "core/fs/posix/StatInfo.h"
 
 #include <cerrno>
 #include <chrono>
@@ -60,17 +63,17 @@ struct End {
     std::string name;
 };
 
-// Reaches the folder of a name that may hold "/" from dir, links not followed.
+// Reaches the folder of a name that may hold separators from dir, links not followed.
 int Resolve(int dir, const std::string& relative, FolderHandle& held, End& end)
 {
-    const std::size_t slash = relative.rfind('/');
-    if (slash == std::string::npos) {
+    const std::size_t nameStart = NameStart(relative);
+    if (nameStart == 0) {
         end = {dir, relative};
         return 0;
     }
-    if (const int err = OpenSubFolder(dir, std::string_view(relative).substr(0, slash + 1), held, g_calls.openFolder))
+    if (const int err = OpenSubFolder(dir, FolderPart(relative), held, g_calls.openFolder))
         return err;
-    end = {held.fd(), relative.substr(slash + 1)};
+    end = {held.fd(), relative.substr(nameStart)};
     return 0;
 }
 
@@ -250,19 +253,48 @@ RenameResult CheckAfter(const End& from, const End& to, const std::string& toNam
     if (g_calls.lstat(to.dir, to.name.c_str(), &st) != 0)
         return {};
     const bool folder = S_ISDIR(st.st_mode);
-    if (!folder && (!listed.known() || MayBeStamped(st, listed)))
+    if (!folder && (!listed.known() || MayBeStamped(InfoOf(st), listed)))
         return {};
     if (MoveNoReplace(to, from) != 0)
-        return {EEXIST, toName};
-    return {folder ? EISDIR : ENOENT, {}};
+        return {FsCause::Exists, toName};
+    return {folder ? FsCause::IsFolder : FsCause::NotFound, {}};
+}
+
+RenameResult Failed(int err)
+{
+    return {CauseOfErrno(err), {}};
 }
 
 int DirectoryPartOpened(const std::string& path, FolderHandle& dir, std::string& name)
 {
-    const std::size_t slash = path.rfind('/');
-    name = path.substr(slash + 1);
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::size_t nameStart = NameStart(path);
+    name = path.substr(nameStart);
+    const std::string folder = nameStart == 0 ? "." : path.substr(0, nameStart);
     return OpenFolderByPath(folder, dir, g_calls.openFolder);
+}
+
+int RenameNoReplaceErrno(const std::string& from, const std::string& to)
+{
+    FolderHandle fromDir;
+    FolderHandle toDir;
+    std::string fromName;
+    std::string toName;
+    if (const int err = DirectoryPartOpened(from, fromDir, fromName))
+        return err;
+    struct stat st {};
+    if (g_calls.lstat(fromDir.fd(), fromName.c_str(), &st) != 0)
+        return errno;
+    if (S_ISDIR(st.st_mode) || !IsEntryName(fromName))
+        return EISDIR;
+    if (const int err = DirectoryPartOpened(to, toDir, toName))
+        return err;
+    if (from == to)
+        return 0;
+    if (!IsEntryName(toName))
+        return EEXIST;
+    const End source{fromDir.fd(), fromName};
+    const End target{toDir.fd(), toName};
+    return MoveNoReplace(source, target);
 }
 
 } // namespace
@@ -286,62 +318,43 @@ RenameResult RenameNoReplaceAt(int dir, const std::string& from, const std::stri
     End source{};
     End target{};
     if (const int err = Resolve(dir, from, fromHeld, source))
-        return {err, {}};
+        return Failed(err);
     // Folders are read, never written. A record reaches one when its file's name ends in
     // a dot ("photo." has the path "photo"): renaming it would move all beneath it.
     struct stat st {};
     if (g_calls.lstat(source.dir, source.name.c_str(), &st) != 0)
-        return {errno, {}};
+        return Failed(errno);
     if (S_ISDIR(st.st_mode) || !IsEntryName(source.name))
-        return {EISDIR, {}};
-    if (listed.known() && !MayBeStamped(st, listed))
-        return {ENOENT, {}};
+        return {FsCause::IsFolder, {}};
+    if (listed.known() && !MayBeStamped(InfoOf(st), listed))
+        return {FsCause::NotFound, {}};
     if (const int err = Resolve(dir, to, toHeld, target))
-        return {err, {}};
+        return Failed(err);
     if (SameEntry(source, target))
         return {};
     if (!IsEntryName(target.name))
-        return {EEXIST, {}};
+        return {FsCause::Exists, {}};
     if (const int err = MoveNoReplace(source, target))
-        return {err, {}};
+        return Failed(err);
     return CheckAfter(source, target, to, listed);
 }
 
-int OpenListedFolder(const std::string& path, const std::optional<FolderIdentity>& identity, FolderHandle& out)
+FsCause OpenListedFolder(const std::string& path, const std::optional<FolderIdentity>& identity, FolderHandle& out)
 {
     FolderHandle opened;
     if (const int err = OpenFolderByPath(path, opened, g_calls.openFolder))
-        return err;
+        return CauseOfErrno(err);
     struct stat st {};
     // A weak identity has no inode to compare: the real path opened is the rest of it.
     if (identity
-        && (fstat(opened.fd(), &st) != 0 || st.st_dev != identity->dev
-            || (!identity->weak && st.st_ino != identity->ino)))
-        return ENOENT;
+        && (fstat(opened.fd(), &st) != 0 || st.st_dev != identity->volume
+            || (!identity->weak && st.st_ino != identity->file)))
+        return FsCause::NotFound;
     out = std::move(opened);
-    return 0;
+    return FsCause::None;
 }
 
-int RenameNoReplace(const std::string& from, const std::string& to)
+FsCause RenameNoReplace(const std::string& from, const std::string& to)
 {
-    FolderHandle fromDir;
-    FolderHandle toDir;
-    std::string fromName;
-    std::string toName;
-    if (const int err = DirectoryPartOpened(from, fromDir, fromName))
-        return err;
-    struct stat st {};
-    if (g_calls.lstat(fromDir.fd(), fromName.c_str(), &st) != 0)
-        return errno;
-    if (S_ISDIR(st.st_mode) || !IsEntryName(fromName))
-        return EISDIR;
-    if (const int err = DirectoryPartOpened(to, toDir, toName))
-        return err;
-    if (from == to)
-        return 0;
-    if (!IsEntryName(toName))
-        return EEXIST;
-    const End source{fromDir.fd(), fromName};
-    const End target{toDir.fd(), toName};
-    return MoveNoReplace(source, target);
+    return CauseOfErrno(RenameNoReplaceErrno(from, to));
 }

@@ -1,5 +1,8 @@
 #include "core/ExchangeNames.h"
-#include "core/fs/posix/FolderHandle.h"
+#include "core/PathText.h"
+#include "core/fs/posix/ErrnoCause.h"
+#include "core/fs/posix/FolderPaths.h"
+#include "core/fs/posix/StatInfo.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -41,11 +44,11 @@ struct Side {
 // file and no folder. Returns 0 or an errno value.
 int Reach(int dir, const std::string& relative, const EntryStamp& stamp, Side& side)
 {
-    const std::size_t slash = relative.rfind('/');
+    const std::size_t nameStart = NameStart(relative);
     side.dir = dir;
-    side.name = relative.substr(slash == std::string::npos ? 0 : slash + 1);
-    if (slash != std::string::npos) {
-        if (const int err = OpenSubFolder(dir, std::string_view(relative).substr(0, slash + 1), side.held, &OpenAt))
+    side.name = relative.substr(nameStart);
+    if (nameStart > 0) {
+        if (const int err = OpenSubFolder(dir, FolderPart(relative), side.held, &OpenAt))
             return err;
         side.dir = side.held.fd();
     }
@@ -54,26 +57,29 @@ int Reach(int dir, const std::string& relative, const EntryStamp& stamp, Side& s
         return errno;
     if (S_ISDIR(st.st_mode))
         return EISDIR;
-    return stamp.known() && !MayBeStamped(st, stamp) ? ENOENT : 0;
+    return stamp.known() && !MayBeStamped(InfoOf(st), stamp) ? ENOENT : 0;
 }
 
 } // namespace
 
-int ExchangeAt(int dirA, const std::string& a, const EntryStamp& atA, int dirB, const std::string& b,
-               const EntryStamp& atB)
+FsCause ExchangeAt(int dirA, const std::string& a, const EntryStamp& atA, int dirB, const std::string& b,
+                   const EntryStamp& atB)
 {
     Side sideA;
     Side sideB;
     if (const int err = Reach(dirA, a, atA, sideA))
-        return err;
+        return CauseOfErrno(err);
     if (const int err = Reach(dirB, b, atB, sideB))
-        return err;
-    return g_exchange(sideA.dir, sideA.name.c_str(), sideB.dir, sideB.name.c_str()) == 0 ? 0 : errno;
+        return CauseOfErrno(err);
+    return g_exchange(sideA.dir, sideA.name.c_str(), sideB.dir, sideB.name.c_str()) == 0 ? FsCause::None
+                                                                                         : CauseOfErrno(errno);
 }
 
-bool ExchangeUnsupported(int error)
+// Kernels before 3.15 lack renameat2 (ENOSYS); file systems without the exchange flag
+// answer EINVAL or EOPNOTSUPP.
+bool ExchangeUnsupported(FsCause cause)
 {
-    return error == ENOSYS || error == EINVAL || error == EOPNOTSUPP;
+    return cause == FsCause::Unsupported || cause == FsCause::InvalidName;
 }
 
 ExchangeSyscall SystemExchangeSyscall()

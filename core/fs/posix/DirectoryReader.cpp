@@ -1,5 +1,6 @@
 #include "core/DirectoryReader.h"
-#include "core/DirectorySyscalls.h"
+#include "core/fs/posix/DirectorySyscalls.h"
+#include "core/fs/posix/StatInfo.h"
 
 #include <cerrno>
 #include <cstring>
@@ -140,18 +141,6 @@ std::optional<bool> DirectoryListsNameAt(int dir, const std::string& name)
     return StreamListsName(OpenStream(dir, "."), name);
 }
 
-EntryStamp StampOf(const struct stat& st)
-{
-    return {st.st_ino, static_cast<mode_t>(st.st_mode & S_IFMT)};
-}
-
-bool MayBeStamped(const struct stat& st, const EntryStamp& stamp)
-{
-    if (static_cast<mode_t>(st.st_mode & S_IFMT) != stamp.kind)
-        return false;
-    return stamp.ino == 0 || st.st_ino == 0 || st.st_ino == stamp.ino;
-}
-
 bool StatDirectory(const std::string& path, FolderIdentity& id)
 {
     struct stat st {};
@@ -161,7 +150,8 @@ bool StatDirectory(const std::string& path, FolderIdentity& id)
         errno = ENOTDIR;
         return false;
     }
-    id = {st.st_dev, st.st_ino};
+    const FileIdentity identity = IdentityOf(st);
+    id = {identity.volume, identity.file};
     return true;
 }
 

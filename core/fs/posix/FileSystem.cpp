@@ -1,0 +1,60 @@
+#include "core/fs/FileSystem.h"
+#include "core/fs/posix/DirectorySyscalls.h"
+#include "core/fs/posix/ErrnoCause.h"
+#include "core/fs/posix/StatInfo.h"
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <unistd.h>
+
+// ReachFolder, OpenForReading and HasUnstableFileNumbers are in FolderHandle.cpp, beside
+// the reaching of folders one component at a time.
+
+namespace {
+
+constexpr int kReadFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+FsCause Opened(int fd, FolderHandle& out)
+{
+    if (fd < 0)
+        return CauseOfErrno(errno);
+    out.reset(fd);
+    return FsCause::None;
+}
+
+} // namespace
+
+FsCause OpenChildFolder(int dir, const std::string& name, FolderHandle& out)
+{
+    return Opened(DirectoryCalls().openat(dir, name.c_str(), kReadFlags | O_NOFOLLOW), out);
+}
+
+FsCause OpenParentFolder(int dir, FolderHandle& out)
+{
+    return Opened(DirectoryCalls().openat(dir, "..", kReadFlags), out);
+}
+
+FsCause LookAtEntry(int dir, const std::string& name, EntryInfo& out)
+{
+    struct stat st {};
+    if (DirectoryCalls().fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return CauseOfErrno(errno);
+    out = InfoOf(st);
+    return FsCause::None;
+}
+
+FsCause IdentityOfFolder(int dir, FileIdentity& out)
+{
+    struct stat st {};
+    if (::fstat(dir, &st) != 0)
+        return CauseOfErrno(errno);
+    out = IdentityOf(st);
+    return FsCause::None;
+}
+
+std::size_t LongestNameIn(const std::string& folder)
+{
+    const long max = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return max > 0 ? static_cast<std::size_t>(max) : NAME_MAX;
+}
