@@ -140,11 +140,11 @@ void CExDlg::OnFormatHelp()
 {
     if (LongWork::runsIn(this))
         return;
-    MessageBox(this, QString::fromUtf8(kFormatHelp), MessageIcon::Information, MessageButtons::Ok);
+    ShowMessageBox(this, QString::fromUtf8(kFormatHelp), MessageIcon::Information, MessageButtons::Ok);
 }
 
 void CExDlg::ReportUnexpectedError(const char* where)
 {
-    MessageBox(this, QStringLiteral("Unexpected error in %1().").arg(QLatin1String(where)), MessageIcon::Error,
-               MessageButtons::Ok);
+    ShowMessageBox(this, QStringLiteral("Unexpected error in %1().").arg(QLatin1String(where)), MessageIcon::Error,
+                   MessageButtons::Ok);
 }

@@ -139,9 +139,10 @@ void CExDlg::OnAdd()
 // person never chose, so none is listed.
 void CExDlg::ReportLookAlikes(const QStringList& names)
 {
-    MessageBox(this,
-               QStringLiteral("These files were not added: their folder holds other names that look the same, and "
-                              "the file dialog cannot tell which one was chosen. Drop them on the window instead.\n\n")
-                   + names.join(u'\n'),
-               MessageIcon::Error, MessageButtons::Ok);
+    ShowMessageBox(
+        this,
+        QStringLiteral("These files were not added: their folder holds other names that look the same, and "
+                       "the file dialog cannot tell which one was chosen. Drop them on the window instead.\n\n")
+            + names.join(u'\n'),
+        MessageIcon::Error, MessageButtons::Ok);
 }

@@ -5,14 +5,16 @@
 #include <optional>
 #include <string>
 
+enum class DialogResult;
+
 // The modal prompt that asks for the string that replaces one "%s" token.
 class CStringPromptDlg : public QDialog {
     Q_OBJECT
 public:
     CStringPromptDlg(const QString& strCaption, const QString& strPrompt, const QString& strLabel, QWidget* pParent);
 
-    // IDOK after OK; IDCANCEL after Cancel, Escape or the close box.
-    int DoModal();
+    // Ok after OK; Cancel after Cancel, Escape or the close box.
+    DialogResult DoModal();
     QWidget* GetDlgItem(int nID) const;
     // The control with this id, as the type the template makes it.
     template <typename T>
