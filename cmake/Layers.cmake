@@ -1,7 +1,7 @@
 # Each folder of the product is one layer, and a layer may use only the layers below it:
 #   core      the C++ standard library and POSIX
-#   platform  core and Qt
-#   dialog    platform, core, res and Qt
+#   ui/qt     core and Qt: the toolkit's side of the window
+#   dialog    ui, core, res and Qt
 #   app       dialog and all below it
 # The link libraries say what a layer may call; this check says what it may include, so a
 # header of a higher layer (or a Qt header in the core) fails the configure step with the
@@ -13,10 +13,17 @@ function(quillfold_check_layer folder)
   foreach(source ${sources})
     file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line ${includes})
-      if(line MATCHES "#[ \t]*include[ \t]+\"([A-Za-z_]+)/")
-        list(FIND allowed ${CMAKE_MATCH_1} found)
-        if(found EQUAL -1)
-          message(FATAL_ERROR "${source}: the ${folder} layer may not include ${CMAKE_MATCH_1}/ (${line})")
+      if(line MATCHES "#[ \t]*include[ \t]+\"([A-Za-z_/]+)/[^/\"]+\"")
+        # A folder's own sub-folders belong to it: ui may include ui/qt.
+        set(included ${CMAKE_MATCH_1})
+        set(found FALSE)
+        foreach(layer ${allowed})
+          if(included STREQUAL layer OR included MATCHES "^${layer}/")
+            set(found TRUE)
+          endif()
+        endforeach()
+        if(NOT found)
+          message(FATAL_ERROR "${source}: the ${folder} layer may not include ${included}/ (${line})")
         endif()
       elseif(LAYER_NO_QT AND line MATCHES "#[ \t]*include[ \t]+<Q")
         message(FATAL_ERROR "${source}: the ${folder} layer is Qt-free (${line})")

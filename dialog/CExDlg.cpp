@@ -1,10 +1,10 @@
 #include "dialog/CExDlg.h"
 #include "dialog/MainDialogTemplate.h"
 #include "dialog/resource.h"
-#include "platform/DialogUnits.h"
-#include "platform/ListCtrl.h"
-#include "platform/LongWork.h"
-#include "platform/MessageBox.h"
+#include "ui/qt/DialogUnits.h"
+#include "ui/qt/ListCtrl.h"
+#include "ui/qt/LongWork.h"
+#include "ui/qt/MessageBox.h"
 #include "res/MainIcon.h"
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 #include "core/PreviewRuns.h"
 #include "dialog/CONTROL.h"
 #include "dialog/CWindowMemory.h"
-#include "platform/CellSource.h"
-#include "platform/DialogTemplate.h"
+#include "ui/qt/CellSource.h"
+#include "ui/qt/DialogTemplate.h"
 #include <QDialog>
 #include <QIcon>
 #include <QPoint>

@@ -1,11 +1,11 @@
 #include "core/FolderCache.h"
 #include "core/NaturalSort.h"
 #include "dialog/CExDlg.h"
-#include "platform/ChosenFiles.h"
-#include "platform/DropData.h"
-#include "platform/ListCtrl.h"
-#include "platform/LongWork.h"
-#include "platform/MessageBox.h"
+#include "ui/qt/ChosenFiles.h"
+#include "ui/qt/DropData.h"
+#include "ui/qt/ListCtrl.h"
+#include "ui/qt/LongWork.h"
+#include "ui/qt/MessageBox.h"
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>

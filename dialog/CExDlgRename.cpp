@@ -6,9 +6,9 @@
 #include "core/RingRename.h"
 #include "dialog/CExDlg.h"
 #include "dialog/CStringPromptDlg.h"
-#include "platform/ListCtrl.h"
-#include "platform/LongWork.h"
-#include "platform/MessageBox.h"
+#include "ui/qt/ListCtrl.h"
+#include "ui/qt/LongWork.h"
+#include "ui/qt/MessageBox.h"
 #include <algorithm>
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "dialog/CStringPromptDlg.h"
 #include "dialog/resource.h"
-#include "platform/DialogTemplate.h"
-#include "platform/DialogUnits.h"
-#include "platform/MessageBox.h"
+#include "ui/qt/DialogTemplate.h"
+#include "ui/qt/DialogUnits.h"
+#include "ui/qt/MessageBox.h"
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>

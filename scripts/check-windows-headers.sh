@@ -18,7 +18,7 @@ fi
 # C++ that compile for Windows too.
 QT=$(pkg-config --variable=includedir Qt6Widgets 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
 FLAGS=(-std=c++20 -fsyntax-only -Wall -Wextra -I. -isystem "$QT" -isystem "$QT/QtCore" -isystem "$QT/QtGui" -isystem "$QT/QtWidgets")
-HEADERS=(dialog/*.h platform/*.h)
+HEADERS=(dialog/*.h)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -3,8 +3,8 @@
 #include "dialog/CExDlg.h"
 #include "dialog/MainDialogTemplate.h"
 #include "dialog/resource.h"
-#include "platform/DialogUnits.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/DialogUnits.h"
+#include "ui/qt/ListCtrl.h"
 #include <QApplication>
 #include <QHeaderView>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/MessageBox.h"
+#include "ui/qt/MessageBox.h"
 #include <QMessageBox>
 
 namespace {
