@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run install package test test-sanitize soak fuzz bench clean
+.PHONY: all deps configure build run install package test check-windows-headers test-sanitize soak fuzz bench clean
 
 all: build
 
@@ -17,6 +17,7 @@ bench: DEPS = build bench
 bench: CMAKE_OPTIONS = -DQUILLFOLD_BENCH=ON
 fuzz: DEPS = build fuzz
 package: DEPS = build package
+check-windows-headers: DEPS = windows
 
 deps:
 	@scripts/install-deps.sh $(DEPS)
@@ -48,7 +49,13 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 test: build
+	@scripts/check-windows-headers.sh
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The dialog's headers compiled after <windows.h> with mingw-w64, so the Windows front end
+# can include both; compile-only, and part of `make test`.
+check-windows-headers: deps
+	@scripts/check-windows-headers.sh
 
 # The whole suite again, built with AddressSanitizer and UBSan in its own folder.
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined

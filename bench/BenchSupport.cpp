@@ -1,7 +1,7 @@
 #include "BenchSupport.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 #include "support/TempDir.h"
 #include "support/qt/DropEvents.h"
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // Remove and Move Down over large selections: no baseline, the time itself counts.
 #include "BenchSupport.h"
 #include "dialog/resource.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 
 namespace {
 // A fresh list of n rows with the given rows selected, made outside the timing.

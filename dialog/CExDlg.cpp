@@ -1,10 +1,10 @@
 #include "dialog/CExDlg.h"
 #include "dialog/MainDialogTemplate.h"
 #include "dialog/resource.h"
-#include "platform/DialogUnits.h"
-#include "platform/ListCtrl.h"
-#include "platform/LongWork.h"
-#include "platform/MessageBox.h"
+#include "ui/qt/DialogUnits.h"
+#include "ui/qt/ListCtrl.h"
+#include "ui/qt/LongWork.h"
+#include "ui/qt/MessageBox.h"
 #include "res/MainIcon.h"
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -140,11 +140,11 @@ void CExDlg::OnFormatHelp()
 {
     if (LongWork::runsIn(this))
         return;
-    MessageBox(this, QString::fromUtf8(kFormatHelp), MessageIcon::Information, MessageButtons::Ok);
+    ShowMessageBox(this, QString::fromUtf8(kFormatHelp), MessageIcon::Information, MessageButtons::Ok);
 }
 
 void CExDlg::ReportUnexpectedError(const char* where)
 {
-    MessageBox(this, QStringLiteral("Unexpected error in %1().").arg(QLatin1String(where)), MessageIcon::Error,
-               MessageButtons::Ok);
+    ShowMessageBox(this, QStringLiteral("Unexpected error in %1().").arg(QLatin1String(where)), MessageIcon::Error,
+                   MessageButtons::Ok);
 }

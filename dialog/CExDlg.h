@@ -5,8 +5,8 @@
 #include "core/PreviewRuns.h"
 #include "dialog/CONTROL.h"
 #include "dialog/CWindowMemory.h"
-#include "platform/CellSource.h"
-#include "platform/DialogTemplate.h"
+#include "ui/qt/CellSource.h"
+#include "ui/qt/DialogTemplate.h"
 #include <QDialog>
 #include <QIcon>
 #include <QPoint>
@@ -16,15 +16,17 @@
 #include <vector>
 
 class CWindowMemory;
+enum class DialogResult;
 class ListCtrl;
 class LongWork;
 
 // What the window manager is told of the main window's tracking sizes.
-struct MINMAXINFO {
+struct TRACKINGSIZES {
     QPoint ptMinTrackSize; // smallest window, frame and caption bar included
 };
 
-enum : unsigned { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
+// How the window's size changed.
+enum class SizeType { Restored, Minimized, Maximized };
 
 // The window's frame made to fit the available area: no larger than it, and moved inside
 // it where it sticks out.
@@ -49,8 +51,8 @@ public:
     }
 
     // Anchored resizing.
-    void OnSize(unsigned nType, int cx, int cy);
-    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    void OnSize(SizeType nType, int cx, int cy);
+    void OnGetMinMaxInfo(TRACKINGSIZES* lpMMI);
 
     // Adding files.
     void OnDropFiles(const std::vector<std::string>& paths);
@@ -114,7 +116,7 @@ private:
     void ApplyMinimumTrackingSize();
     void ReportUnexpectedError(const char* where);
     void ShowRowInHand(int nItem);
-    int AskRetry(int nItem, const RenameResult& error);
+    DialogResult AskRetry(int nItem, const RenameResult& error);
     void ShowRowsAsTheyGo(LongWork& work);
     void ReportLookAlikes(const QStringList& names);
     // Keys beside the buttons, names for assistive technology, and where the window opens.

@@ -3,11 +3,11 @@
 #include "core/PathText.h"
 #include "core/fs/FileSystem.h"
 #include "dialog/CExDlg.h"
-#include "platform/ChosenFiles.h"
-#include "platform/DropData.h"
-#include "platform/ListCtrl.h"
-#include "platform/LongWork.h"
-#include "platform/MessageBox.h"
+#include "ui/qt/ChosenFiles.h"
+#include "ui/qt/DropData.h"
+#include "ui/qt/ListCtrl.h"
+#include "ui/qt/LongWork.h"
+#include "ui/qt/MessageBox.h"
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -143,9 +143,10 @@ void CExDlg::OnAdd()
 // person never chose, so none is listed.
 void CExDlg::ReportLookAlikes(const QStringList& names)
 {
-    MessageBox(this,
-               QStringLiteral("These files were not added: their folder holds other names that look the same, and "
-                              "the file dialog cannot tell which one was chosen. Drop them on the window instead.\n\n")
-                   + names.join(u'\n'),
-               MessageIcon::Error, MessageButtons::Ok);
+    ShowMessageBox(
+        this,
+        QStringLiteral("These files were not added: their folder holds other names that look the same, and "
+                       "the file dialog cannot tell which one was chosen. Drop them on the window instead.\n\n")
+            + names.join(u'\n'),
+        MessageIcon::Error, MessageButtons::Ok);
 }

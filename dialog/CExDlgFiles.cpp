@@ -1,7 +1,7 @@
 #include "core/FileRecord.h"
 #include "core/SplitPath.h"
 #include "dialog/CExDlg.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 
 // Lists the file of this name in this folder (looked at already), unless its directory
 // entry is listed already. Leaves the Format column for the caller's next preview.

@@ -4,8 +4,8 @@
 #include "core/NameToken.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "platform/ListCtrl.h"
-#include "platform/LongWork.h"
+#include "ui/qt/ListCtrl.h"
+#include "ui/qt/LongWork.h"
 #include <QLabel>
 #include <QLineEdit>
 

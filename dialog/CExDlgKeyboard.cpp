@@ -1,7 +1,7 @@
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "platform/ListCtrl.h"
-#include "platform/LongWork.h"
+#include "ui/qt/ListCtrl.h"
+#include "ui/qt/LongWork.h"
 #include <QApplication>
 #include <QKeySequence>
 #include <QShortcut>

@@ -11,9 +11,9 @@ constexpr int kMinWindowHeight = 317;
 // Moves every control of the layout table by the change of the client size, as its
 // anchors say. No initial placement is stored: each resize moves the controls from where
 // they stand, so a resize and its opposite put everything back exactly.
-void CExDlg::OnSize(unsigned nType, int cx, int cy)
+void CExDlg::OnSize(SizeType nType, int cx, int cy)
 {
-    if (nType == SIZE_MINIMIZED)
+    if (nType == SizeType::Minimized)
         return;
     const int dx = cx - m_nWidth;
     const int dy = cy - m_nHeight;
@@ -35,18 +35,18 @@ void CExDlg::OnSize(unsigned nType, int cx, int cy)
     }
 }
 
-void CExDlg::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
+void CExDlg::OnGetMinMaxInfo(TRACKINGSIZES* lpMMI)
 {
     lpMMI->ptMinTrackSize = QPoint(kMinWindowWidth, kMinWindowHeight);
 }
 
 void CExDlg::resizeEvent(QResizeEvent* event)
 {
-    unsigned nType = SIZE_RESTORED;
+    SizeType nType = SizeType::Restored;
     if (isMinimized())
-        nType = SIZE_MINIMIZED;
+        nType = SizeType::Minimized;
     else if (isMaximized())
-        nType = SIZE_MAXIMIZED;
+        nType = SizeType::Maximized;
     OnSize(nType, event->size().width(), event->size().height());
     ApplyMinimumTrackingSize();
 }
@@ -69,7 +69,7 @@ void CExDlg::done(int result)
 // wins: a window that cannot be made small enough would hang off the screen.
 void CExDlg::ApplyMinimumTrackingSize()
 {
-    MINMAXINFO mmi;
+    TRACKINGSIZES mmi;
     OnGetMinMaxInfo(&mmi);
     QSize tracking(mmi.ptMinTrackSize.x(), mmi.ptMinTrackSize.y());
     if (const QScreen* pScreen = screen())

@@ -1,7 +1,7 @@
 #include "core/FileRecord.h"
 #include "dialog/CExDlg.h"
-#include "platform/ListCtrl.h"
-#include "platform/LongWork.h"
+#include "ui/qt/ListCtrl.h"
+#include "ui/qt/LongWork.h"
 #include <algorithm>
 
 void CExDlg::GetSelectedItems(std::vector<int>& items) const

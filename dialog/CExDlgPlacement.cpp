@@ -1,6 +1,6 @@
 #include "dialog/CExDlg.h"
 #include "dialog/CWindowMemory.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>

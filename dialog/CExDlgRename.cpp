@@ -7,9 +7,9 @@
 #include "core/RingRename.h"
 #include "dialog/CExDlg.h"
 #include "dialog/CStringPromptDlg.h"
-#include "platform/ListCtrl.h"
-#include "platform/LongWork.h"
-#include "platform/MessageBox.h"
+#include "ui/qt/ListCtrl.h"
+#include "ui/qt/LongWork.h"
+#include "ui/qt/MessageBox.h"
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -127,10 +127,10 @@ private:
                 ReleaseTarget(row);
                 return Outcome::Renamed;
             }
-            const int answer = m_dlg.AskRetry(row, result);
-            if (answer == IDCANCEL)
+            const DialogResult answer = m_dlg.AskRetry(row, result);
+            if (answer == DialogResult::Cancel)
                 return Outcome::Cancelled;
-            if (answer == IDNO) {
+            if (answer == DialogResult::No) {
                 ReleaseTarget(row);
                 return Outcome::Left;
             }
@@ -154,10 +154,10 @@ private:
                 TellStranded(ring[p]);
             if (out.error == FsCause::None || !out.stranded.empty())
                 return TryInTurn(m_order.settle(ring));
-            const int answer = m_dlg.AskRetry(ring[out.failed], RenameResult{out.error, {}});
-            if (answer == IDCANCEL)
+            const DialogResult answer = m_dlg.AskRetry(ring[out.failed], RenameResult{out.error, {}});
+            if (answer == DialogResult::Cancel)
                 return false;
-            if (answer == IDNO)
+            if (answer == DialogResult::No)
                 return TryInTurn(m_order.settle(ring[out.failed]));
         }
     }
@@ -166,7 +166,7 @@ private:
     {
         m_dlg.ShowRowInHand(row);
         const std::string text = kStranded + ShownName(row) + "\".";
-        MessageBox(&m_dlg, QString::fromStdString(text), MessageIcon::Error, MessageButtons::Ok);
+        ShowMessageBox(&m_dlg, QString::fromStdString(text), MessageIcon::Error, MessageButtons::Ok);
     }
 
     CExDlg& m_dlg;
@@ -246,11 +246,11 @@ void CExDlg::ShowRowInHand(int nItem)
     m_List->showItem(nItem);
 }
 
-int CExDlg::AskRetry(int nItem, const RenameResult& error)
+DialogResult CExDlg::AskRetry(int nItem, const RenameResult& error)
 {
     ShowRowInHand(nItem);
     const std::string text =
         (error.strandedAt.empty() ? GetRenameErrorText(error.error) : GetStrandedEntryText(error.strandedAt))
         + kTryAgain;
-    return MessageBox(this, QString::fromStdString(text), MessageIcon::Error, MessageButtons::YesNoCancel);
+    return ShowMessageBox(this, QString::fromStdString(text), MessageIcon::Error, MessageButtons::YesNoCancel);
 }

@@ -1,8 +1,8 @@
 #include "dialog/CStringPromptDlg.h"
 #include "dialog/resource.h"
-#include "platform/DialogTemplate.h"
-#include "platform/DialogUnits.h"
-#include "platform/MessageBox.h"
+#include "ui/qt/DialogTemplate.h"
+#include "ui/qt/DialogUnits.h"
+#include "ui/qt/MessageBox.h"
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,9 +34,9 @@ CStringPromptDlg::CStringPromptDlg(const QString& strCaption, const QString& str
     OnInitDialog();
 }
 
-int CStringPromptDlg::DoModal()
+DialogResult CStringPromptDlg::DoModal()
 {
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+    return exec() == QDialog::Accepted ? DialogResult::Ok : DialogResult::Cancel;
 }
 
 QWidget* CStringPromptDlg::GetDlgItem(int nID) const
@@ -66,7 +66,7 @@ std::optional<std::string> AskStringWithPrompt(QWidget* parent, const std::strin
     CStringPromptDlg dlg(QStringLiteral("Enter String"),
                          QString::fromUtf8(promptText.data(), static_cast<qsizetype>(promptText.size())),
                          QStringLiteral("String:"), parent);
-    if (dlg.DoModal() != IDOK)
+    if (dlg.DoModal() != DialogResult::Ok)
         return std::nullopt;
     return dlg.m_strValue.toStdString();
 }

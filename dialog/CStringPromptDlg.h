@@ -1,9 +1,11 @@
 #pragma once
-#include "platform/DialogTemplate.h"
+#include "ui/qt/DialogTemplate.h"
 #include <QDialog>
 #include <QString>
 #include <optional>
 #include <string>
+
+enum class DialogResult;
 
 // The modal prompt that asks for the string that replaces one "%s" token.
 class CStringPromptDlg : public QDialog {
@@ -11,8 +13,8 @@ class CStringPromptDlg : public QDialog {
 public:
     CStringPromptDlg(const QString& strCaption, const QString& strPrompt, const QString& strLabel, QWidget* pParent);
 
-    // IDOK after OK; IDCANCEL after Cancel, Escape or the close box.
-    int DoModal();
+    // Ok after OK; Cancel after Cancel, Escape or the close box.
+    DialogResult DoModal();
     QWidget* GetDlgItem(int nID) const;
     // The control with this id, as the type the template makes it.
     template <typename T>

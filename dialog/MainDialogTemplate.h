@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/DialogTemplate.h"
+#include "ui/qt/DialogTemplate.h"
 #include <QSize>
 #include <array>
 

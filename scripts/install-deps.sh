@@ -13,13 +13,17 @@ set -euo pipefail
 packages_of() {
   case $1 in
     build)   echo build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev ;;
-    # The tests, the checks of the installed files and the package the tests build.
+    # The tests, the checks of the installed files and the package the tests build, and
+    # the check of the dialog's headers beside <windows.h>.
     test)    echo libgtest-dev libgmock-dev googletest dosfstools fusefat \
-                  desktop-file-utils appstream libglib2.0-bin librsvg2-bin groff-base dpkg-dev file ;;
+                  desktop-file-utils appstream libglib2.0-bin librsvg2-bin groff-base dpkg-dev file \
+                  "$(packages_of windows)" ;;
+    # The Windows compiler, for compiling without linking or running.
+    windows) echo g++-mingw-w64-x86-64-posix ;;
     fuzz)    echo clang libclang-rt-14-dev ;;
     bench)   echo libbenchmark-dev ;;
     package) echo dpkg-dev file ;;
-    *) echo "install-deps: unknown group '$1' (build, test, fuzz, bench, package)" >&2; return 1 ;;
+    *) echo "install-deps: unknown group '$1' (build, test, fuzz, bench, package, windows)" >&2; return 1 ;;
   esac
 }
 

@@ -3,7 +3,7 @@
 #include "core/FileRecord.h"
 #include "core/PathText.h"
 #include "dialog/CExDlg.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 #include <algorithm>
 #include <filesystem>
 #include <iterator>

@@ -4,7 +4,7 @@
 #include "Sandbox.h"
 #include "core/FileRecord.h"
 #include "dialog/CExDlg.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 #include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>

@@ -2,7 +2,7 @@
 #include "Sandbox.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QString>

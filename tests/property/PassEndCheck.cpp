@@ -3,7 +3,7 @@
 #include "Sandbox.h"
 #include "core/RingRename.h"
 #include "dialog/CExDlg.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 
 // When a pass ends no file is left under a swap name, and a Restore that showed no failure
 // box and was not stopped gave every listed file its original name: no row was left

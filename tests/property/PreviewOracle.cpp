@@ -4,7 +4,7 @@
 #include "core/NameToken.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>

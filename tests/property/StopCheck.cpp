@@ -2,7 +2,7 @@
 #include "ModalAnswerer.h"
 #include "core/NameToken.h"
 #include "dialog/CExDlg.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 #include <algorithm>
 #include <map>
 

@@ -4,8 +4,8 @@
 #include "ScenarioContext.h"
 #include "dialog/CStringPromptDlg.h"
 #include "dialog/resource.h"
-#include "platform/ListCtrl.h"
-#include "platform/LongWork.h"
+#include "ui/qt/ListCtrl.h"
+#include "ui/qt/LongWork.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "Sandbox.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 #include "support/qt/DropEvents.h"
 #include <QAbstractButton>
 #include <QApplication>

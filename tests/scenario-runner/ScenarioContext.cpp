@@ -1,7 +1,7 @@
 #include "ScenarioContext.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>

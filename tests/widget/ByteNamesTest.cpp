@@ -2,7 +2,7 @@
 // true bytes, from a drop of a file manager's URI list to the rename on disk.
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 #include "support/TempDir.h"
 #include "support/qt/DropEvents.h"
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 // does. Where mounting is not possible the tests skip and say why.
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 #include "support/TempDir.h"
 #include "support/qt/MessageBoxes.h"
 #include <QAbstractButton>

@@ -3,8 +3,8 @@
 // command, and none acts while the window could not take a click on that button.
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "platform/ListCtrl.h"
-#include "platform/LongWork.h"
+#include "ui/qt/ListCtrl.h"
+#include "ui/qt/LongWork.h"
 #include "support/TempDir.h"
 #include <QAbstractButton>
 #include <QApplication>

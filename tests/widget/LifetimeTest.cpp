@@ -2,7 +2,7 @@
 // selection: its controls must never reach back into a dialog half destroyed.
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 #include "support/TempDir.h"
 #include "support/qt/MessageBoxes.h"
 #include <QAbstractButton>

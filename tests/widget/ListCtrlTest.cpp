@@ -1,7 +1,7 @@
 // The list control's batched updates must keep the model's contract (checked by Qt's
 // model tester on every signal) and end with the rows, cells and selection a command
 // made one change at a time would have left.
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 #include <QAbstractItemModelTester>
 #include <gtest/gtest.h>
 #include <string>

@@ -1,12 +1,12 @@
 // A long rename pass keeps the window alive: the list repaints with the names renamed so
 // far, while clicks and keys meant for the window are refused, not kept for later; Escape
 // and the close box stop it.
-#include "platform/LongWork.h"
+#include "ui/qt/LongWork.h"
 #include "core/fs/posix/DirectorySyscalls.h"
 #include "core/fs/posix/RenameSyscalls.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 #include "support/TempDir.h"
 #include <QAbstractButton>
 #include <QAccessible>

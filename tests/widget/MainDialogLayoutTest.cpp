@@ -3,8 +3,8 @@
 #include "dialog/CExDlg.h"
 #include "dialog/MainDialogTemplate.h"
 #include "dialog/resource.h"
-#include "platform/DialogUnits.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/DialogUnits.h"
+#include "ui/qt/ListCtrl.h"
 #include <QApplication>
 #include <QHeaderView>
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ TEST(MainDialogLayout, ControlsFollowTheirAnchors)
     CExDlg dlg;
     const int w = dlg.width(), h = dlg.height();
     const auto before = geometries(dlg);
-    dlg.OnSize(SIZE_RESTORED, w + 100, h + 50);
+    dlg.OnSize(SizeType::Restored, w + 100, h + 50);
     const auto after = geometries(dlg);
 
     struct Expect {
@@ -80,7 +80,7 @@ TEST(MainDialogLayout, ControlsFollowTheirAnchors)
             << "control " << e.nID;
     }
 
-    dlg.OnSize(SIZE_RESTORED, w, h);
+    dlg.OnSize(SizeType::Restored, w, h);
     EXPECT_EQ(geometries(dlg), before);
 }
 
@@ -89,13 +89,13 @@ TEST(MainDialogLayout, MinimiseAndRepeatedSizeMoveNothing)
     CExDlg dlg;
     const int w = dlg.width(), h = dlg.height();
     const auto before = geometries(dlg);
-    dlg.OnSize(SIZE_MINIMIZED, 0, 0);
-    dlg.OnSize(SIZE_RESTORED, w, h);
+    dlg.OnSize(SizeType::Minimized, 0, 0);
+    dlg.OnSize(SizeType::Restored, w, h);
     EXPECT_EQ(geometries(dlg), before);
 
     // Maximised is a resize like any other.
-    dlg.OnSize(SIZE_MAXIMIZED, w + 30, h + 20);
-    dlg.OnSize(SIZE_MAXIMIZED, w + 30, h + 20);
+    dlg.OnSize(SizeType::Maximized, w + 30, h + 20);
+    dlg.OnSize(SizeType::Maximized, w + 30, h + 20);
     EXPECT_EQ(dlg.GetDlgItem(IDC_ADD)->x(), before.at(IDC_ADD).x() + 30);
 }
 
@@ -110,7 +110,7 @@ TEST(MainDialogLayout, RealResizeMovesTheControlsAndKeepsTheMinimum)
     EXPECT_EQ(dlg.GetDlgItem(IDC_RENAME)->x(), before.at(IDC_RENAME).x() + 100);
     EXPECT_EQ(dlg.GetDlgItem(IDC_FILE_LIST)->width(), before.at(IDC_FILE_LIST).width() + 100);
 
-    MINMAXINFO mmi;
+    TRACKINGSIZES mmi;
     dlg.OnGetMinMaxInfo(&mmi);
     EXPECT_EQ(mmi.ptMinTrackSize, QPoint(404, 317));
     const QSize frame = dlg.frameGeometry().size() - dlg.size();

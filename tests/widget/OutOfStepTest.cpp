@@ -2,7 +2,7 @@
 // say so or end, and never touch a record that the row does not name.
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 #include "support/TempDir.h"
 #include "support/qt/MessageBoxes.h"
 #include <QAbstractButton>

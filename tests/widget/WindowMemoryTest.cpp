@@ -3,7 +3,7 @@
 #include "dialog/CExDlg.h"
 #include "dialog/CSettingsWindowMemory.h"
 #include "dialog/resource.h"
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 #include <QDir>
 #include <QFile>
 #include <QScreen>

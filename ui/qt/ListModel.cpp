@@ -1,5 +1,5 @@
-#include "platform/ListModel.h"
-#include "platform/CellSource.h"
+#include "ui/qt/ListModel.h"
+#include "ui/qt/CellSource.h"
 #include <algorithm>
 
 ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent), m_titles(kColumns) {}

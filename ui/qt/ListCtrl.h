@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/CellSource.h"
-#include "platform/ListModel.h"
+#include "ui/qt/CellSource.h"
+#include "ui/qt/ListModel.h"
 #include <QItemSelectionModel>
 #include <QTreeView>
 #include <string>

@@ -1,5 +1,5 @@
-#include "platform/DialogTemplate.h"
-#include "platform/DialogUnits.h"
+#include "ui/qt/DialogTemplate.h"
+#include "ui/qt/DialogUnits.h"
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "platform/MessageBox.h"
+#include "ui/qt/MessageBox.h"
 #include <QMessageBox>
 
 namespace {
@@ -10,7 +10,7 @@ QString CaptionFor(const QWidget* parent)
 }
 } // namespace
 
-int MessageBox(QWidget* parent, const QString& text, MessageIcon icon, MessageButtons buttons)
+DialogResult ShowMessageBox(QWidget* parent, const QString& text, MessageIcon icon, MessageButtons buttons)
 {
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information, CaptionFor(parent),
                     text, QMessageBox::NoButton, parent);
@@ -18,17 +18,17 @@ int MessageBox(QWidget* parent, const QString& text, MessageIcon icon, MessageBu
     if (buttons == MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();
-        return IDOK;
+        return DialogResult::Ok;
     }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
     case QMessageBox::Yes:
-        return IDYES;
+        return DialogResult::Yes;
     case QMessageBox::No:
-        return IDNO;
+        return DialogResult::No;
     default:
-        return IDCANCEL;
+        return DialogResult::Cancel;
     }
 }

@@ -1,4 +1,4 @@
-#include "platform/DialogUnits.h"
+#include "ui/qt/DialogUnits.h"
 #include <QFontMetrics>
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/DropData.h"
+#include "ui/qt/DropData.h"
 #include "core/UriList.h"
 #include <QMimeData>
 

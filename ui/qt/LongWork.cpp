@@ -1,4 +1,4 @@
-#include "platform/LongWork.h"
+#include "ui/qt/LongWork.h"
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>

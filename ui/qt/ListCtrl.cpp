@@ -1,4 +1,4 @@
-#include "platform/ListCtrl.h"
+#include "ui/qt/ListCtrl.h"
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/ChosenFiles.h"
+#include "ui/qt/ChosenFiles.h"
 #include "core/DirectoryReader.h"
 #include <QFile>
 
