@@ -1,11 +1,9 @@
 #include "dialog/CExDlg.h"
 #include "dialog/MainDialogTemplate.h"
 #include "dialog/resource.h"
+#include "res/MainIcon.h"
 #include "ui/qt/DialogUnits.h"
 #include "ui/qt/ListCtrl.h"
-#include "ui/qt/LongWork.h"
-#include "ui/qt/MessageBox.h"
-#include "res/MainIcon.h"
 #include <QAbstractButton>
 #include <QLineEdit>
 
@@ -69,9 +67,10 @@ CExDlg::CExDlg(CWindowMemory* pMemory) : QDialog(nullptr), m_hIcon(MainIcon()), 
                    | Qt::WindowCloseButtonHint);
     setAcceptDrops(true);
     setSizeGripEnabled(false);
-    m_List = new ListCtrl;
-    m_List->setCellSource(this);
-    createControls(*this, kMainDialogControls, m_List);
+    auto* view = new ListCtrl;
+    createControls(*this, kMainDialogControls, view);
+    m_List.Attach(view);
+    m_List.SetCellSource(this);
     resize(DialogUnits(font()).toPixels(kMainDialogSize));
     OnInitDialog();
 }
@@ -97,7 +96,7 @@ QWidget* CExDlg::GetDlgItem(int nID) const
 
 void CExDlg::DoDataExchange()
 {
-    AddControl(m_List, ANCHOR_SIZEX | ANCHOR_SIZEY);
+    AddControl(m_List.GetView(), ANCHOR_SIZEX | ANCHOR_SIZEY);
 }
 
 bool CExDlg::OnInitDialog()
@@ -108,14 +107,14 @@ bool CExDlg::OnInitDialog()
     m_nHeight = height();
     for (const auto& [nID, nAnchor] : kAnchoredControls)
         AddControl(GetDlgItem(nID), nAnchor);
-    m_List->insertColumn(0, QStringLiteral("File Name"), kColumnWidth);
-    m_List->insertColumn(1, QStringLiteral("Format"), kColumnWidth);
-    m_List->insertColumn(2, QStringLiteral("Original Name"), kColumnWidth);
+    m_List.InsertColumn(0, "File Name", kColumnWidth);
+    m_List.InsertColumn(1, "Format", kColumnWidth);
+    m_List.InsertColumn(2, "Original Name", kColumnWidth);
     ConnectEventTable();
     InitKeyboard();
     InitAccessibility();
     InitPlacement();
-    m_List->setFocus();
+    m_List.SetFocus();
     return true;
 }
 
@@ -138,13 +137,12 @@ void CExDlg::ConnectEventTable()
 
 void CExDlg::OnFormatHelp()
 {
-    if (LongWork::runsIn(this))
+    if (m_Port.LongWorkRuns())
         return;
-    ShowMessageBox(this, QString::fromUtf8(kFormatHelp), MessageIcon::Information, MessageButtons::Ok);
+    m_Port.ShowMessage(kFormatHelp, MessageIcon::Information, MessageButtons::Ok);
 }
 
 void CExDlg::ReportUnexpectedError(const char* where)
 {
-    ShowMessageBox(this, QStringLiteral("Unexpected error in %1().").arg(QLatin1String(where)), MessageIcon::Error,
-                   MessageButtons::Ok);
+    m_Port.ShowMessage(std::string("Unexpected error in ") + where + "().", MessageIcon::Error, MessageButtons::Ok);
 }

@@ -57,7 +57,7 @@ void CExDlg::InitKeyboard()
 {
     for (const ShortcutEntry& entry : kShortcutTable) {
         const bool list = entry.scope == Scope::List;
-        auto* shortcut = new QShortcut(QKeySequence(entry.key), list ? static_cast<QWidget*>(m_List) : this);
+        auto* shortcut = new QShortcut(QKeySequence(entry.key), list ? static_cast<QWidget*>(m_List.GetView()) : this);
         shortcut->setContext(list ? Qt::WidgetShortcut : Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, entry] {
             if (TakesCommands(*this) && GetDlgItem(entry.nButtonID)->isEnabled())
