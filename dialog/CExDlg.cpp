@@ -96,7 +96,7 @@ QWidget* CExDlg::GetDlgItem(int nID) const
 
 void CExDlg::DoDataExchange()
 {
-    AddControl(m_List.GetView(), ANCHOR_SIZEX | ANCHOR_SIZEY);
+    AddControl(IDC_FILE_LIST, ANCHOR_SIZEX | ANCHOR_SIZEY);
 }
 
 bool CExDlg::OnInitDialog()
@@ -106,7 +106,7 @@ bool CExDlg::OnInitDialog()
     m_nWidth = width();
     m_nHeight = height();
     for (const auto& [nID, nAnchor] : kAnchoredControls)
-        AddControl(GetDlgItem(nID), nAnchor);
+        AddControl(nID, nAnchor);
     m_List.InsertColumn(0, "File Name", kColumnWidth);
     m_List.InsertColumn(1, "Format", kColumnWidth);
     m_List.InsertColumn(2, "Original Name", kColumnWidth);
@@ -118,9 +118,9 @@ bool CExDlg::OnInitDialog()
     return true;
 }
 
-void CExDlg::AddControl(QWidget* pControl, std::uint8_t nAnchor)
+void CExDlg::AddControl(int nID, std::uint8_t nAnchor)
 {
-    m_Controls.push_back(CONTROL{pControl, nAnchor});
+    m_Controls.push_back(CONTROL{m_Port.HasItem(nID) ? nID : 0, nAnchor});
 }
 
 void CExDlg::ConnectEventTable()

@@ -20,7 +20,10 @@ class CWindowMemory;
 
 // What the window manager is told of the main window's tracking sizes.
 struct TRACKINGSIZES {
-    QPoint ptMinTrackSize; // smallest window, frame and caption bar included
+    struct {
+        int x = 0;
+        int y = 0;
+    } ptMinTrackSize; // smallest window, frame and caption bar included
 };
 
 // How the window's size changed.
@@ -81,7 +84,7 @@ public:
 protected:
     void DoDataExchange();
     bool OnInitDialog();
-    void AddControl(QWidget* pControl, std::uint8_t nAnchor);
+    void AddControl(int nID, std::uint8_t nAnchor);
 
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -2,9 +2,6 @@
 #include "core/NaturalSort.h"
 #include "dialog/CExDlg.h"
 #include "dialog/CListCtrl.h"
-#include "ui/qt/DropData.h"
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -20,24 +17,6 @@ EntryStamp LookAtChosen(FolderCache& folders, const FolderRef& folder, std::stri
     return StampIn(folder, st);
 }
 } // namespace
-
-void CExDlg::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (CarriesFiles(*event->mimeData()))
-        event->acceptProposedAction();
-}
-
-void CExDlg::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (CarriesFiles(*event->mimeData()))
-        event->acceptProposedAction();
-}
-
-void CExDlg::dropEvent(QDropEvent* event)
-{
-    event->acceptProposedAction();
-    OnDropFiles(DroppedPaths(*event->mimeData()));
-}
 
 // A drop that is stopped adds nothing at all: the list, the records and the status stay
 // as they were before it.

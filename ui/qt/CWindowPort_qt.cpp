@@ -49,6 +49,22 @@ void CWindowPort::EnableItem(int nID, bool bEnable)
     m_dlg.GetDlgItem(nID)->setEnabled(bEnable);
 }
 
+bool CWindowPort::HasItem(int nID) const
+{
+    return m_dlg.GetDlgItem(nID) != nullptr;
+}
+
+ITEMRECT CWindowPort::GetItemRect(int nID) const
+{
+    const QRect r = m_dlg.GetDlgItem(nID)->geometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void CWindowPort::MoveItem(int nID, const ITEMRECT& rc)
+{
+    m_dlg.GetDlgItem(nID)->setGeometry(rc.x, rc.y, rc.cx, rc.cy);
+}
+
 DialogResult CWindowPort::ShowMessage(const std::string& strText, MessageIcon icon, MessageButtons buttons) const
 {
     return ShowMessageBox(&m_dlg, Text(strText), icon, buttons);
