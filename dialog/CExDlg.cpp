@@ -1,25 +1,14 @@
 #include "dialog/CExDlg.h"
+#include "dialog/CExDlgTables.h"
 #include "dialog/MainDialogTemplate.h"
 #include "dialog/resource.h"
-#include "res/MainIcon.h"
-#include "ui/qt/DialogUnits.h"
-#include "ui/qt/ListCtrl.h"
-#include <QAbstractButton>
-#include <QLineEdit>
 
 namespace {
-enum class Notification { Clicked, Changed };
-
 // Which handler each control's notification runs, in the order the dialog hears of them.
 // The size, tracking-size and drop messages reach OnSize, OnGetMinMaxInfo and
 // OnDropFiles through the window's own event functions; Cancel, Escape and the close
-// box end the dialog through QDialog::reject.
-struct EventEntry {
-    int nID;
-    Notification code;
-    void (CExDlg::*handler)();
-};
-constexpr EventEntry kEventTable[] = {
+// box end the dialog through the toolkit's cancel.
+constexpr EventEntry kEvents[] = {
     {IDC_ADD, Notification::Clicked, &CExDlg::OnAdd},
     {IDC_REMOVE, Notification::Clicked, &CExDlg::OnRemove},
     {IDC_CLEAR, Notification::Clicked, &CExDlg::OnClear},
@@ -60,39 +49,7 @@ const char kFormatHelp[] =
     "In %name: the file's present name, without its extension, to keep it and add to it.";
 } // namespace
 
-CExDlg::CExDlg(CWindowMemory* pMemory) : QDialog(nullptr), m_hIcon(MainIcon()), m_pWindowMemory(pMemory)
-{
-    setWindowTitle(QStringLiteral("Quillfold"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                   | Qt::WindowCloseButtonHint);
-    setAcceptDrops(true);
-    setSizeGripEnabled(false);
-    auto* view = new ListCtrl;
-    createControls(*this, kMainDialogControls, view);
-    m_List.Attach(view);
-    m_List.SetCellSource(this);
-    resize(DialogUnits(font()).toPixels(kMainDialogSize));
-    OnInitDialog();
-}
-
-// The controls go while the dialog is whole: the list draws its cells from it and the
-// controls' signals reach its handlers, and the base class would destroy them only after
-// this part of the dialog is gone.
-CExDlg::~CExDlg()
-{
-    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    qDeleteAll(controls);
-}
-
-int CExDlg::DoModal()
-{
-    return exec();
-}
-
-QWidget* CExDlg::GetDlgItem(int nID) const
-{
-    return findControl(*this, kMainDialogControls, nID);
-}
+const std::span<const EventEntry> kEventTable = kEvents;
 
 void CExDlg::DoDataExchange()
 {
@@ -121,18 +78,6 @@ bool CExDlg::OnInitDialog()
 void CExDlg::AddControl(int nID, std::uint8_t nAnchor)
 {
     m_Controls.push_back(CONTROL{m_Port.HasItem(nID) ? nID : 0, nAnchor});
-}
-
-void CExDlg::ConnectEventTable()
-{
-    for (const EventEntry& entry : kEventTable) {
-        auto handler = [this, h = entry.handler] { (this->*h)(); };
-        if (entry.code == Notification::Clicked)
-            connect(DlgItem<QAbstractButton>(entry.nID), &QAbstractButton::clicked, this, handler);
-        else
-            connect(DlgItem<QLineEdit>(entry.nID), &QLineEdit::textChanged, this, handler);
-    }
-    connect(DlgItem<QAbstractButton>(IDCANCEL_BUTTON), &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 void CExDlg::OnFormatHelp()

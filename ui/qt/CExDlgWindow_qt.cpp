@@ -1,40 +1,38 @@
 #include "dialog/CExDlg.h"
+#include "dialog/CExDlgTables.h"
+#include "dialog/MainDialogTemplate.h"
 #include "dialog/resource.h"
+#include "res/MainIcon.h"
+#include "ui/qt/DialogUnits.h"
 #include "ui/qt/ListCtrl.h"
 #include "ui/qt/LongWork.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QShortcut>
+
+// The window in Qt: its making from the template, and the dialog's event and key tables
+// wired to Qt's signals and shortcuts.
 
 namespace {
 
-// Where a key applies.
-enum class Scope {
-    // Only while the list has the focus. Delete there means the rows, but in the format
-    // box it deletes text, and the box takes it first. Ctrl+Up and Ctrl+Down move what the
-    // keyboard is working in; pressed from a button or the format box they would move
-    // rows the person is not looking at. Move Up and Move Down give the list the focus
-    // back, so the keys carry on from a click too.
-    List,
-    // Anywhere in the window: F1 and Ctrl+O mean nothing to any of its controls, so
-    // they never take a key from one.
-    Window,
-};
-
-// Each key runs the handler of its button, and only when that button could be clicked.
-struct ShortcutEntry {
-    QKeyCombination key;
-    Scope scope;
-    int nButtonID;
-    void (CExDlg::*handler)();
-};
-constexpr ShortcutEntry kShortcutTable[] = {
-    {QKeyCombination(Qt::Key_Delete), Scope::List, IDC_REMOVE, &CExDlg::OnRemove},
-    {Qt::CTRL | Qt::Key_Up, Scope::List, IDC_MOVE_UP, &CExDlg::OnMoveUp},
-    {Qt::CTRL | Qt::Key_Down, Scope::List, IDC_MOVE_DOWN, &CExDlg::OnMoveDown},
-    {QKeyCombination(Qt::Key_F1), Scope::Window, IDC_FORMAT_HELP, &CExDlg::OnFormatHelp},
-    {Qt::CTRL | Qt::Key_O, Scope::Window, IDC_ADD, &CExDlg::OnAdd},
-};
+QKeyCombination KeyOf(ShortcutKey key)
+{
+    switch (key) {
+    case ShortcutKey::Delete:
+        return QKeyCombination(Qt::Key_Delete);
+    case ShortcutKey::CtrlUp:
+        return Qt::CTRL | Qt::Key_Up;
+    case ShortcutKey::CtrlDown:
+        return Qt::CTRL | Qt::Key_Down;
+    case ShortcutKey::F1:
+        return QKeyCombination(Qt::Key_F1);
+    case ShortcutKey::CtrlO:
+        return Qt::CTRL | Qt::Key_O;
+    }
+    return {};
+}
 
 // Qt matches a shortcut by where the focus is, which is not enough here. Long work
 // refuses the window's keys in an event filter, but a shortcut is delivered to its
@@ -51,13 +49,59 @@ bool TakesCommands(const CExDlg& dlg)
 
 } // namespace
 
-// Keys that desktop programs use for these commands, beside the buttons, whose texts stay
-// as they are.
+CExDlg::CExDlg(CWindowMemory* pMemory) : QDialog(nullptr), m_hIcon(MainIcon()), m_pWindowMemory(pMemory)
+{
+    setWindowTitle(QStringLiteral("Quillfold"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    setAcceptDrops(true);
+    setSizeGripEnabled(false);
+    auto* view = new ListCtrl;
+    createControls(*this, kMainDialogControls, view);
+    m_List.Attach(view);
+    m_List.SetCellSource(this);
+    resize(DialogUnits(font()).toPixels(kMainDialogSize));
+    OnInitDialog();
+}
+
+// The controls go while the dialog is whole: the list draws its cells from it and the
+// controls' signals reach its handlers, and the base class would destroy them only after
+// this part of the dialog is gone.
+CExDlg::~CExDlg()
+{
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(controls);
+}
+
+int CExDlg::DoModal()
+{
+    return exec();
+}
+
+QWidget* CExDlg::GetDlgItem(int nID) const
+{
+    return findControl(*this, kMainDialogControls, nID);
+}
+
+void CExDlg::ConnectEventTable()
+{
+    for (const EventEntry& entry : kEventTable) {
+        auto handler = [this, h = entry.handler] { (this->*h)(); };
+        if (entry.code == Notification::Clicked)
+            connect(DlgItem<QAbstractButton>(entry.nID), &QAbstractButton::clicked, this, handler);
+        else
+            connect(DlgItem<QLineEdit>(entry.nID), &QLineEdit::textChanged, this, handler);
+    }
+    connect(DlgItem<QAbstractButton>(IDCANCEL_BUTTON), &QAbstractButton::clicked, this, &QDialog::reject);
+}
+
+// Each key of the dialog's table becomes a shortcut of the list or of the window.
 void CExDlg::InitKeyboard()
 {
     for (const ShortcutEntry& entry : kShortcutTable) {
-        const bool list = entry.scope == Scope::List;
-        auto* shortcut = new QShortcut(QKeySequence(entry.key), list ? static_cast<QWidget*>(m_List.GetView()) : this);
+        const bool list = entry.scope == ShortcutScope::List;
+        auto* shortcut =
+            new QShortcut(QKeySequence(KeyOf(entry.key)), list ? static_cast<QWidget*>(m_List.GetView()) : this);
         shortcut->setContext(list ? Qt::WidgetShortcut : Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, entry] {
             if (TakesCommands(*this) && GetDlgItem(entry.nButtonID)->isEnabled())
