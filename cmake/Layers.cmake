@@ -1,8 +1,9 @@
 # Each folder of the product is one layer, and a layer may use only the layers below it:
 #   core      the C++ standard library and POSIX
-#   ui/qt     core and Qt: the toolkit's side of the window
-#   dialog    ui, core, res and Qt
-#   app       dialog and all below it
+#   dialog    core; it declares the window port and the list control that its handlers
+#             work through (CExDlg is still a QDialog, so its header reaches ui/qt)
+#   ui/qt     dialog, core, res and Qt: defines the port and the list control for Qt
+#   app       dialog, ui/qt and all below them
 # The link libraries say what a layer may call; this check says what it may include, so a
 # header of a higher layer (or a Qt header in the core) fails the configure step with the
 # file that includes it.
