@@ -1,6 +1,6 @@
 #include "app/CExApp.h"
 #include "dialog/CExDlg.h"
-#include "dialog/CSettingsWindowMemory.h"
+#include "ui/qt/CSettingsWindowMemory.h"
 
 bool CExApp::InitInstance()
 {

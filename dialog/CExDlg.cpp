@@ -1,27 +1,14 @@
 #include "dialog/CExDlg.h"
+#include "dialog/CExDlgTables.h"
 #include "dialog/MainDialogTemplate.h"
 #include "dialog/resource.h"
-#include "ui/qt/DialogUnits.h"
-#include "ui/qt/ListCtrl.h"
-#include "ui/qt/LongWork.h"
-#include "ui/qt/MessageBox.h"
-#include "res/MainIcon.h"
-#include <QAbstractButton>
-#include <QLineEdit>
 
 namespace {
-enum class Notification { Clicked, Changed };
-
 // Which handler each control's notification runs, in the order the dialog hears of them.
 // The size, tracking-size and drop messages reach OnSize, OnGetMinMaxInfo and
 // OnDropFiles through the window's own event functions; Cancel, Escape and the close
-// box end the dialog through QDialog::reject.
-struct EventEntry {
-    int nID;
-    Notification code;
-    void (CExDlg::*handler)();
-};
-constexpr EventEntry kEventTable[] = {
+// box end the dialog through the toolkit's cancel.
+constexpr EventEntry kEvents[] = {
     {IDC_ADD, Notification::Clicked, &CExDlg::OnAdd},
     {IDC_REMOVE, Notification::Clicked, &CExDlg::OnRemove},
     {IDC_CLEAR, Notification::Clicked, &CExDlg::OnClear},
@@ -62,42 +49,11 @@ const char kFormatHelp[] =
     "In %name: the file's present name, without its extension, to keep it and add to it.";
 } // namespace
 
-CExDlg::CExDlg(CWindowMemory* pMemory) : QDialog(nullptr), m_hIcon(MainIcon()), m_pWindowMemory(pMemory)
-{
-    setWindowTitle(QStringLiteral("Quillfold"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                   | Qt::WindowCloseButtonHint);
-    setAcceptDrops(true);
-    setSizeGripEnabled(false);
-    m_List = new ListCtrl;
-    m_List->setCellSource(this);
-    createControls(*this, kMainDialogControls, m_List);
-    resize(DialogUnits(font()).toPixels(kMainDialogSize));
-    OnInitDialog();
-}
-
-// The controls go while the dialog is whole: the list draws its cells from it and the
-// controls' signals reach its handlers, and the base class would destroy them only after
-// this part of the dialog is gone.
-CExDlg::~CExDlg()
-{
-    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    qDeleteAll(controls);
-}
-
-int CExDlg::DoModal()
-{
-    return exec();
-}
-
-QWidget* CExDlg::GetDlgItem(int nID) const
-{
-    return findControl(*this, kMainDialogControls, nID);
-}
+const std::span<const EventEntry> kEventTable = kEvents;
 
 void CExDlg::DoDataExchange()
 {
-    AddControl(m_List, ANCHOR_SIZEX | ANCHOR_SIZEY);
+    AddControl(IDC_FILE_LIST, ANCHOR_SIZEX | ANCHOR_SIZEY);
 }
 
 bool CExDlg::OnInitDialog()
@@ -107,44 +63,31 @@ bool CExDlg::OnInitDialog()
     m_nWidth = width();
     m_nHeight = height();
     for (const auto& [nID, nAnchor] : kAnchoredControls)
-        AddControl(GetDlgItem(nID), nAnchor);
-    m_List->insertColumn(0, QStringLiteral("File Name"), kColumnWidth);
-    m_List->insertColumn(1, QStringLiteral("Format"), kColumnWidth);
-    m_List->insertColumn(2, QStringLiteral("Original Name"), kColumnWidth);
+        AddControl(nID, nAnchor);
+    m_List.InsertColumn(0, "File Name", kColumnWidth);
+    m_List.InsertColumn(1, "Format", kColumnWidth);
+    m_List.InsertColumn(2, "Original Name", kColumnWidth);
     ConnectEventTable();
     InitKeyboard();
     InitAccessibility();
     InitPlacement();
-    m_List->setFocus();
+    m_List.SetFocus();
     return true;
 }
 
-void CExDlg::AddControl(QWidget* pControl, std::uint8_t nAnchor)
+void CExDlg::AddControl(int nID, std::uint8_t nAnchor)
 {
-    m_Controls.push_back(CONTROL{pControl, nAnchor});
-}
-
-void CExDlg::ConnectEventTable()
-{
-    for (const EventEntry& entry : kEventTable) {
-        auto handler = [this, h = entry.handler] { (this->*h)(); };
-        if (entry.code == Notification::Clicked)
-            connect(DlgItem<QAbstractButton>(entry.nID), &QAbstractButton::clicked, this, handler);
-        else
-            connect(DlgItem<QLineEdit>(entry.nID), &QLineEdit::textChanged, this, handler);
-    }
-    connect(DlgItem<QAbstractButton>(IDCANCEL_BUTTON), &QAbstractButton::clicked, this, &QDialog::reject);
+    m_Controls.push_back(CONTROL{m_Port.HasItem(nID) ? nID : 0, nAnchor});
 }
 
 void CExDlg::OnFormatHelp()
 {
-    if (LongWork::runsIn(this))
+    if (m_Port.LongWorkRuns())
         return;
-    ShowMessageBox(this, QString::fromUtf8(kFormatHelp), MessageIcon::Information, MessageButtons::Ok);
+    m_Port.ShowMessage(kFormatHelp, MessageIcon::Information, MessageButtons::Ok);
 }
 
 void CExDlg::ReportUnexpectedError(const char* where)
 {
-    ShowMessageBox(this, QStringLiteral("Unexpected error in %1().").arg(QLatin1String(where)), MessageIcon::Error,
-                   MessageButtons::Ok);
+    m_Port.ShowMessage(std::string("Unexpected error in ") + where + "().", MessageIcon::Error, MessageButtons::Ok);
 }

@@ -3,26 +3,27 @@
 #include "core/FileTable.h"
 #include "core/FolderWalk.h"
 #include "core/PreviewRuns.h"
+#include "dialog/CListCtrl.h"
 #include "dialog/CONTROL.h"
 #include "dialog/CWindowMemory.h"
-#include "ui/qt/CellSource.h"
+#include "dialog/CWindowPort.h"
+#include "dialog/CellSource.h"
 #include "ui/qt/DialogTemplate.h"
 #include <QDialog>
 #include <QIcon>
 #include <QPoint>
-#include <QStringList>
 #include <string>
 #include <utility>
 #include <vector>
 
 class CWindowMemory;
-enum class DialogResult;
-class ListCtrl;
-class LongWork;
 
 // What the window manager is told of the main window's tracking sizes.
 struct TRACKINGSIZES {
-    QPoint ptMinTrackSize; // smallest window, frame and caption bar included
+    struct {
+        int x = 0;
+        int y = 0;
+    } ptMinTrackSize; // smallest window, frame and caption bar included
 };
 
 // How the window's size changed.
@@ -83,7 +84,7 @@ public:
 protected:
     void DoDataExchange();
     bool OnInitDialog();
-    void AddControl(QWidget* pControl, std::uint8_t nAnchor);
+    void AddControl(int nID, std::uint8_t nAnchor);
 
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -117,8 +118,8 @@ private:
     void ReportUnexpectedError(const char* where);
     void ShowRowInHand(int nItem);
     DialogResult AskRetry(int nItem, const RenameResult& error);
-    void ShowRowsAsTheyGo(LongWork& work);
-    void ReportLookAlikes(const QStringList& names);
+    void ShowRowsAsTheyGo(CLongWork& work);
+    void ReportLookAlikes(const std::vector<std::string>& names);
     // Keys beside the buttons, names for assistive technology, and where the window opens.
     void InitKeyboard();
     void InitAccessibility();
@@ -129,7 +130,8 @@ private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     std::vector<CONTROL> m_Controls;
-    ListCtrl* m_List = nullptr;
+    CListCtrl m_List;
+    CWindowPort m_Port{*this};
     FileTable m_Files;
     PreviewRuns m_Preview;
     bool m_bRowsOutOfStep = false; // a row may hold an id that no record has

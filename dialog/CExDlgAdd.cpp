@@ -3,15 +3,7 @@
 #include "core/PathText.h"
 #include "core/fs/FileSystem.h"
 #include "dialog/CExDlg.h"
-#include "ui/qt/ChosenFiles.h"
-#include "ui/qt/DropData.h"
-#include "ui/qt/ListCtrl.h"
-#include "ui/qt/LongWork.h"
-#include "ui/qt/MessageBox.h"
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFileDialog>
-#include <QFileInfo>
+#include "dialog/CListCtrl.h"
 
 namespace {
 // What the entry chosen in the file dialog is, looked at in the folder its record names;
@@ -30,41 +22,23 @@ std::optional<EntryStamp> LookAtChosen(FolderCache& folders, const FolderRef& fo
 }
 } // namespace
 
-void CExDlg::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (CarriesFiles(*event->mimeData()))
-        event->acceptProposedAction();
-}
-
-void CExDlg::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (CarriesFiles(*event->mimeData()))
-        event->acceptProposedAction();
-}
-
-void CExDlg::dropEvent(QDropEvent* event)
-{
-    event->acceptProposedAction();
-    OnDropFiles(DroppedPaths(*event->mimeData()));
-}
-
 // A drop that is stopped adds nothing at all: the list, the records and the status stay
 // as they were before it.
 void CExDlg::OnDropFiles(const std::vector<std::string>& paths)
 {
-    if (LongWork::runsIn(this))
+    if (m_Port.LongWorkRuns())
         return;
-    const ListCtrl::Update update(*m_List);
-    const AddedSince before{m_Files.mark(), m_List->itemCount()};
+    const CListCtrl::CUpdate update(m_List);
+    const AddedSince before{m_Files.mark(), m_List.GetItemCount()};
     {
-        LongWork work(this, LongWork::Kind::Walk);
+        CLongWork work(m_Port, LongWorkKind::Walk);
         int found = 0;
         FolderWalk walk(
             [&](const FolderRef& folder, std::string name, const EntryStamp& stamp) {
                 AddFile(folder, std::move(name), stamp);
-                return work.step(++found, folder.path());
+                return work.Step(++found, folder.path());
             },
-            [&](const std::string& folder) { return work.step(found, folder); });
+            [&](const std::string& folder) { return work.Step(found, folder); });
         for (const std::string& path : paths) {
             if (!AddPath(path, walk)) {
                 TakeBack(before);
@@ -86,35 +60,24 @@ bool CExDlg::AddPath(std::string path, FolderWalk& walk)
 void CExDlg::TakeBack(const AddedSince& before)
 {
     m_Files.removeFrom(before.records);
-    m_List->deleteItemsFrom(before.rows);
+    m_List.DeleteItemsFrom(before.rows);
 }
 
 void CExDlg::OnAdd()
 {
-    if (LongWork::runsIn(this))
+    if (m_Port.LongWorkRuns())
         return;
-    QFileDialog dialog(this);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setOption(QFileDialog::DontResolveSymlinks);
-    dialog.setFilter(dialog.filter() | QDir::Hidden | QDir::System);
-    if (dialog.exec() != QDialog::Accepted)
+    std::optional<CHOSENFILES> chosen = m_Port.ChooseFiles();
+    if (!chosen)
         return;
 
-    std::vector<std::string> files;
-    QStringList unclear;
-    for (const QString& file : dialog.selectedFiles()) {
-        DiskPath chosen = DiskPathOf(file);
-        if (chosen.ambiguous)
-            unclear.append(QFileInfo(file).fileName());
-        else
-            files.push_back(std::move(chosen.bytes));
-    }
+    std::vector<std::string>& files = chosen->paths;
     SortNaturally(files, [](const std::string& path) -> const std::string& { return path; });
 
-    const ListCtrl::Update update(*m_List);
-    const AddedSince before{m_Files.mark(), m_List->itemCount()};
+    const CListCtrl::CUpdate update(m_List);
+    const AddedSince before{m_Files.mark(), m_List.GetItemCount()};
     {
-        LongWork work(this, LongWork::Kind::Walk);
+        CLongWork work(m_Port, LongWorkKind::Walk);
         FolderCache folders;
         for (std::size_t i = 0; i < files.size(); ++i) {
             const std::size_t nameStart = NameStart(files[i]);
@@ -125,28 +88,27 @@ void CExDlg::OnAdd()
                 if (const std::optional<EntryStamp> stamp = LookAtChosen(folders, folder, name))
                     AddFile(folder, std::move(name), *stamp);
             }
-            if (!work.step(static_cast<int>(i + 1), files[i])) {
+            if (!work.Step(static_cast<int>(i + 1), files[i])) {
                 TakeBack(before);
                 return;
             }
         }
     }
     OnChangeFormat();
-    if (m_Files.size() != static_cast<std::size_t>(m_List->itemCount()))
+    if (m_Files.size() != static_cast<std::size_t>(m_List.GetItemCount()))
         ReportUnexpectedError("OnAdd");
-    if (!unclear.isEmpty())
-        ReportLookAlikes(unclear);
+    if (!chosen->unclearNames.empty())
+        ReportLookAlikes(chosen->unclearNames);
 }
 
 // Names that are not valid UTF-8 reach us from the file dialog as text, in which several
 // names of one folder can read the same. Listing one of them might rename a file the
 // person never chose, so none is listed.
-void CExDlg::ReportLookAlikes(const QStringList& names)
+void CExDlg::ReportLookAlikes(const std::vector<std::string>& names)
 {
-    ShowMessageBox(
-        this,
-        QStringLiteral("These files were not added: their folder holds other names that look the same, and "
-                       "the file dialog cannot tell which one was chosen. Drop them on the window instead.\n\n")
-            + names.join(u'\n'),
-        MessageIcon::Error, MessageButtons::Ok);
+    std::string text = "These files were not added: their folder holds other names that look the same, and the "
+                       "file dialog cannot tell which one was chosen. Drop them on the window instead.\n";
+    for (const std::string& name : names)
+        text += "\n" + name;
+    m_Port.ShowMessage(text, MessageIcon::Error, MessageButtons::Ok);
 }

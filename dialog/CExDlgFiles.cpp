@@ -1,7 +1,7 @@
 #include "core/FileRecord.h"
 #include "core/SplitPath.h"
 #include "dialog/CExDlg.h"
-#include "ui/qt/ListCtrl.h"
+#include "dialog/CListCtrl.h"
 
 // Lists the file of this name in this folder (looked at already), unless its directory
 // entry is listed already. Leaves the Format column for the caller's next preview.
@@ -21,15 +21,15 @@ void CExDlg::AddFile(const FolderRef& folder, std::string fileName, const EntryS
 
     // The row draws its File Name and Original Name cells from the record; its Format
     // cell stays empty until the caller's preview.
-    const int r = m_List->itemCount();
-    m_List->insertItem(r);
-    m_List->setItemData(r, id);
+    const int r = m_List.GetItemCount();
+    m_List.InsertItem(r);
+    m_List.SetItemData(r, id);
 }
 
 // Returns the index in m_Files of the row's record, or -1.
 int CExDlg::FindFileIndex(int nItem) const
 {
-    return m_Files.indexOfId(m_List->itemData(nItem));
+    return m_Files.indexOfId(m_List.GetItemData(nItem));
 }
 
 void CExDlg::UpdateItemName(int nItem)
@@ -37,5 +37,5 @@ void CExDlg::UpdateItemName(int nItem)
     const int i = FindFileIndex(nItem);
     if (i < 0)
         return;
-    m_List->setItemText(nItem, 0, DiskName(m_Files[i], m_Files[i].strName));
+    m_List.SetItemText(nItem, 0, DiskName(m_Files[i], m_Files[i].strName));
 }

@@ -3,11 +3,8 @@
 #include "core/IsConflict.h"
 #include "core/NameToken.h"
 #include "dialog/CExDlg.h"
+#include "dialog/CListCtrl.h"
 #include "dialog/resource.h"
-#include "ui/qt/ListCtrl.h"
-#include "ui/qt/LongWork.h"
-#include <QLabel>
-#include <QLineEdit>
 
 namespace {
 const char kConflicts[] = "Conflicts were found.";
@@ -21,24 +18,23 @@ const char kNoConflicts[] = "No conflicts found.";
 // rows as for a million.
 void CExDlg::OnChangeFormat()
 {
-    if (LongWork::runsIn(this))
+    if (m_Port.LongWorkRuns())
         return;
-    const QByteArray text = DlgItem<QLineEdit>(IDC_FORMAT)->text().toUtf8();
-    std::string format(text.constData(), static_cast<std::size_t>(text.size()));
+    std::string format = m_Port.GetItemText(IDC_FORMAT);
 
-    const ListCtrl::Update update(*m_List);
-    const int rows = m_List->itemCount();
+    const CListCtrl::CUpdate update(m_List);
+    const int rows = m_List.GetItemCount();
     // A row without its record ends the run there: the rows from it on keep their names,
     // and the status and Rename keep the last verdict.
     const int reached = m_bRowsOutOfStep ? FirstRowWithoutRecord() : rows;
     const PreviewRuns::Run& run = m_Preview.start(std::move(format), reached < rows ? reached : PreviewRuns::kEveryRow);
-    m_List->columnChanged(1);
+    m_List.ColumnChanged(1);
     if (reached < rows)
         return;
 
     const bool conflict = NewNamesConflict(run.format);
-    DlgItem<QWidget>(IDC_RENAME)->setEnabled(!conflict);
-    DlgItem<QLabel>(IDC_STATUS)->setText(QString::fromLatin1(conflict ? kConflicts : kNoConflicts));
+    m_Port.EnableItem(IDC_RENAME, !conflict);
+    m_Port.SetItemText(IDC_STATUS, conflict ? kConflicts : kNoConflicts);
 }
 
 // Two names conflict only when both still hold "%s" and they are equal in one folder with
@@ -54,14 +50,14 @@ bool CExDlg::NewNamesConflict(const std::string& format)
         return NewNamesConflictByScan();
     if (!HasCounter(format))
         return HasStringToken(format) && m_Files.hasSharedFolderAndExtension();
-    if (CountersTellRowsApart(format, m_List->itemCount()))
+    if (CountersTellRowsApart(format, m_List.GetItemCount()))
         return false;
     return NewNamesConflictByScan();
 }
 
 bool CExDlg::NewNamesConflictByScan()
 {
-    const int rows = m_List->itemCount();
+    const int rows = m_List.GetItemCount();
     for (int r = 0; r < rows; ++r)
         NewNameOf(r);
     return HasConflictWithPresentNames(m_Files.records());
@@ -75,7 +71,7 @@ const FILESTRUCT& CExDlg::NewNameOf(int nItem)
 
 int CExDlg::FirstRowWithoutRecord()
 {
-    const int rows = m_List->itemCount();
+    const int rows = m_List.GetItemCount();
     for (int r = 0; r < rows; ++r) {
         if (FindFileIndex(r) < 0)
             return r;

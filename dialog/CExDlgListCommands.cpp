@@ -1,12 +1,11 @@
 #include "core/FileRecord.h"
 #include "dialog/CExDlg.h"
-#include "ui/qt/ListCtrl.h"
-#include "ui/qt/LongWork.h"
+#include "dialog/CListCtrl.h"
 #include <algorithm>
 
 void CExDlg::GetSelectedItems(std::vector<int>& items) const
 {
-    const std::vector<int> selected = m_List->selectedItems();
+    const std::vector<int> selected = m_List.GetSelectedItems();
     items.insert(items.end(), selected.begin(), selected.end());
 }
 
@@ -18,7 +17,7 @@ void CExDlg::RemoveItem(int nItem)
         return;
     }
     m_Files.removeAt(static_cast<std::size_t>(k));
-    m_List->deleteItem(nItem);
+    m_List.DeleteItem(nItem);
 }
 
 // Exchanges all three cells and the item data of two rows: the rows draw their cells from
@@ -29,24 +28,24 @@ void CExDlg::SwapItems(int nItem1, int nItem2)
     const int b = FindFileIndex(nItem2);
     if (a < 0 || b < 0)
         return;
-    m_List->setItemData(nItem1, m_Files[static_cast<std::size_t>(b)].nID);
-    m_List->setItemData(nItem2, m_Files[static_cast<std::size_t>(a)].nID);
-    m_List->itemChanged(nItem1);
-    m_List->itemChanged(nItem2);
+    m_List.SetItemData(nItem1, m_Files[static_cast<std::size_t>(b)].nID);
+    m_List.SetItemData(nItem2, m_Files[static_cast<std::size_t>(a)].nID);
+    m_List.ItemChanged(nItem1);
+    m_List.ItemChanged(nItem2);
 }
 
 void CExDlg::OnRemove()
 {
-    if (LongWork::runsIn(this))
+    if (m_Port.LongWorkRuns())
         return;
-    const ListCtrl::Update update(*m_List);
+    const CListCtrl::CUpdate update(m_List);
     std::vector<int> items;
     GetSelectedItems(items);
     // From the bottom up, so every collected index still names its row when its turn comes.
     for (auto it = items.rbegin(); it != items.rend(); ++it)
         RemoveItem(*it);
     OnChangeFormat();
-    if (m_Files.size() != static_cast<std::size_t>(m_List->itemCount()))
+    if (m_Files.size() != static_cast<std::size_t>(m_List.GetItemCount()))
         ReportUnexpectedError("OnRemove");
     if (!items.empty())
         SelectRowAfterRemoval(items.front());
@@ -57,25 +56,25 @@ void CExDlg::OnRemove()
 // where the person is looking.
 void CExDlg::SelectRowAfterRemoval(int nFirstRemoved)
 {
-    const int rows = m_List->itemCount();
+    const int rows = m_List.GetItemCount();
     if (rows == 0) {
-        m_List->setCurrentItem(-1);
+        m_List.SetCurrentItem(-1);
         return;
     }
     const int row = std::min(nFirstRemoved, rows - 1);
-    m_List->setItemSelected(row, true);
-    m_List->setCurrentItem(row);
+    m_List.SetItemSelected(row, true);
+    m_List.SetCurrentItem(row);
 }
 
 // Empties the list without a new preview: the status and the Rename button keep what
 // the last preview said until the next one.
 void CExDlg::OnClear()
 {
-    if (LongWork::runsIn(this))
+    if (m_Port.LongWorkRuns())
         return;
     m_Files.clear();
-    m_List->deleteAllItems();
-    m_List->setCurrentItem(-1);
+    m_List.DeleteAllItems();
+    m_List.SetCurrentItem(-1);
     m_bRowsOutOfStep = false;
 }
 
@@ -84,39 +83,39 @@ void CExDlg::OnClear()
 // current row goes with its file, so the keys carry on from where it now stands.
 void CExDlg::OnMoveUp()
 {
-    if (LongWork::runsIn(this))
+    if (m_Port.LongWorkRuns())
         return;
-    const ListCtrl::Update update(*m_List);
+    const CListCtrl::CUpdate update(m_List);
     std::vector<int> items;
     GetSelectedItems(items);
     for (int r : items) {
-        if (r == 0 || m_List->isItemSelected(r - 1))
+        if (r == 0 || m_List.IsItemSelected(r - 1))
             continue;
         SwapItems(r, r - 1);
-        m_List->currentFollowsSwap(r, r - 1);
-        m_List->setItemSelected(r - 1, true);
-        m_List->setItemSelected(r, false);
+        m_List.CurrentFollowsSwap(r, r - 1);
+        m_List.SetItemSelected(r - 1, true);
+        m_List.SetItemSelected(r, false);
     }
     OnChangeFormat();
-    m_List->setFocus();
+    m_List.SetFocus();
 }
 
 void CExDlg::OnMoveDown()
 {
-    if (LongWork::runsIn(this))
+    if (m_Port.LongWorkRuns())
         return;
-    const ListCtrl::Update update(*m_List);
+    const CListCtrl::CUpdate update(m_List);
     std::vector<int> items;
     GetSelectedItems(items);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         const int r = *it;
-        if (r == m_List->itemCount() - 1 || m_List->isItemSelected(r + 1))
+        if (r == m_List.GetItemCount() - 1 || m_List.IsItemSelected(r + 1))
             continue;
         SwapItems(r, r + 1);
-        m_List->currentFollowsSwap(r, r + 1);
-        m_List->setItemSelected(r + 1, true);
-        m_List->setItemSelected(r, false);
+        m_List.CurrentFollowsSwap(r, r + 1);
+        m_List.SetItemSelected(r + 1, true);
+        m_List.SetItemSelected(r, false);
     }
     OnChangeFormat();
-    m_List->setFocus();
+    m_List.SetFocus();
 }

@@ -6,10 +6,7 @@
 #include "core/RenameOrder.h"
 #include "core/RingRename.h"
 #include "dialog/CExDlg.h"
-#include "dialog/CStringPromptDlg.h"
-#include "ui/qt/ListCtrl.h"
-#include "ui/qt/LongWork.h"
-#include "ui/qt/MessageBox.h"
+#include "dialog/CListCtrl.h"
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -32,16 +29,16 @@ public:
     // a failure is answered Yes (again true).
     using TargetOf = std::function<std::string(int row, bool again)>;
 
-    CPass(CExDlg& dlg, LongWork& work, TargetOf targetOf)
-        : m_dlg(dlg), m_work(work), m_targetOf(std::move(targetOf)), m_order(dlg.m_List->itemCount()),
-          m_targets(static_cast<std::size_t>(dlg.m_List->itemCount())),
-          m_rowOfId(static_cast<std::size_t>(dlg.m_List->itemCount()) + 1, -1)
+    CPass(CExDlg& dlg, CLongWork& work, TargetOf targetOf)
+        : m_dlg(dlg), m_work(work), m_targetOf(std::move(targetOf)), m_order(dlg.m_List.GetItemCount()),
+          m_targets(static_cast<std::size_t>(dlg.m_List.GetItemCount())),
+          m_rowOfId(static_cast<std::size_t>(dlg.m_List.GetItemCount()) + 1, -1)
     {
         // Ids are small (the next one is the smallest free from the count on), so the rows
         // by id fit a vector, looked up without hashing.
-        const int rows = dlg.m_List->itemCount();
+        const int rows = dlg.m_List.GetItemCount();
         for (int row = 0; row < rows; ++row) {
-            const int data = dlg.m_List->itemData(row);
+            const int data = dlg.m_List.GetItemData(row);
             if (data <= 0)
                 continue;
             const auto id = static_cast<std::size_t>(data);
@@ -53,7 +50,7 @@ public:
 
     void Run()
     {
-        for (int row = 0; row < m_dlg.m_List->itemCount(); ++row) {
+        for (int row = 0; row < m_dlg.m_List.GetItemCount(); ++row) {
             const int k = m_dlg.FindFileIndex(row);
             if (k < 0)
                 return;
@@ -69,7 +66,7 @@ public:
                 go = CloseRingAt(m_order.ring());
                 break;
             }
-            if (!go || !m_work.step(row + 1, ShownName(row)))
+            if (!go || !m_work.Step(row + 1, ShownName(row)))
                 return;
         }
     }
@@ -112,7 +109,7 @@ private:
             due.insert(due.end(), next.rbegin(), next.rend());
             // A long line of waiting rows keeps the window alive; Stop takes effect once
             // the line is settled.
-            m_work.step(m_work.handled(), ShownName(r));
+            m_work.Step(m_work.Handled(), ShownName(r));
         }
         return true;
     }
@@ -166,11 +163,11 @@ private:
     {
         m_dlg.ShowRowInHand(row);
         const std::string text = kStranded + ShownName(row) + "\".";
-        ShowMessageBox(&m_dlg, QString::fromStdString(text), MessageIcon::Error, MessageButtons::Ok);
+        m_dlg.m_Port.ShowMessage(text, MessageIcon::Error, MessageButtons::Ok);
     }
 
     CExDlg& m_dlg;
-    LongWork& m_work;
+    CLongWork& m_work;
     TargetOf m_targetOf;
     RenameOrder m_order;
     std::vector<std::string> m_targets; // by row, from when the row is reached
@@ -184,16 +181,16 @@ private:
 // Nothing done before a stop is undone.
 void CExDlg::OnRename()
 {
-    if (LongWork::runsIn(this))
+    if (m_Port.LongWorkRuns())
         return;
-    const ListCtrl::Update update(*m_List);
+    const CListCtrl::CUpdate update(m_List);
     const HeldFolder held;
-    LongWork work(this, LongWork::Kind::Pass, m_List->itemCount());
+    CLongWork work(m_Port, LongWorkKind::Pass, m_List.GetItemCount());
     ShowRowsAsTheyGo(work);
     int rowInHand = 0;
     const StringAsker ask = [this, &rowInHand](const std::string& prompt) {
         ShowRowInHand(rowInHand);
-        return AskStringWithPrompt(this, prompt);
+        return m_Port.AskString(prompt);
     };
     // Only prompts change a new name, so only a name with "%s" is kept for a retry.
     std::unordered_map<int, std::string> beforePrompts;
@@ -220,11 +217,11 @@ void CExDlg::OnRename()
 // never renamed are renamed onto themselves, which changes nothing.
 void CExDlg::OnRestore()
 {
-    if (LongWork::runsIn(this))
+    if (m_Port.LongWorkRuns())
         return;
-    const ListCtrl::Update update(*m_List);
+    const CListCtrl::CUpdate update(m_List);
     const HeldFolder held;
-    LongWork work(this, LongWork::Kind::Pass, m_List->itemCount());
+    CLongWork work(m_Port, LongWorkKind::Pass, m_List.GetItemCount());
     ShowRowsAsTheyGo(work);
     CPass(*this, work, [this](int row, bool) {
         return m_Files[static_cast<std::size_t>(FindFileIndex(row))].strOrigName;
@@ -233,17 +230,17 @@ void CExDlg::OnRestore()
 
 // The File Name cells of a pass are told to the view together, each time the events are
 // served and before a prompt or a message, not once per row.
-void CExDlg::ShowRowsAsTheyGo(LongWork& work)
+void CExDlg::ShowRowsAsTheyGo(CLongWork& work)
 {
-    work.setBeforeServe([this] { m_List->announceChanges(); });
+    work.SetBeforeServe([this] { m_List.AnnounceChanges(); });
 }
 
 // A question about a file makes its row the current row and brings it into view, so the
 // person sees which file it is about; the selection stays as the person made it.
 void CExDlg::ShowRowInHand(int nItem)
 {
-    m_List->announceChanges();
-    m_List->showItem(nItem);
+    m_List.AnnounceChanges();
+    m_List.ShowItem(nItem);
 }
 
 DialogResult CExDlg::AskRetry(int nItem, const RenameResult& error)
@@ -252,5 +249,5 @@ DialogResult CExDlg::AskRetry(int nItem, const RenameResult& error)
     const std::string text =
         (error.strandedAt.empty() ? GetRenameErrorText(error.error) : GetStrandedEntryText(error.strandedAt))
         + kTryAgain;
-    return ShowMessageBox(this, QString::fromStdString(text), MessageIcon::Error, MessageButtons::YesNoCancel);
+    return m_Port.ShowMessage(text, MessageIcon::Error, MessageButtons::YesNoCancel);
 }

@@ -1,8 +1,6 @@
 #pragma once
 #include <cstdint>
 
-class QWidget;
-
 // How a control follows a change of the dialog's client size by dx and dy.
 enum : std::uint8_t {
     ANCHOR_MOVEX = 1, // the left edge moves by dx
@@ -13,6 +11,6 @@ enum : std::uint8_t {
 
 // One record of the main dialog's layout table.
 struct CONTROL {
-    QWidget* hWnd = nullptr; // null when no control was found
+    int nID = 0; // 0 when no control was found
     std::uint8_t nAnchor = 0;
 };

@@ -2,7 +2,7 @@
 #include "FileDialogAnswer.h"
 #include "KeyInput.h"
 #include "ScenarioContext.h"
-#include "dialog/CStringPromptDlg.h"
+#include "ui/qt/CStringPromptDlg.h"
 #include "dialog/resource.h"
 #include "ui/qt/ListCtrl.h"
 #include "ui/qt/LongWork.h"

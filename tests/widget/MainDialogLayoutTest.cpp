@@ -112,7 +112,8 @@ TEST(MainDialogLayout, RealResizeMovesTheControlsAndKeepsTheMinimum)
 
     TRACKINGSIZES mmi;
     dlg.OnGetMinMaxInfo(&mmi);
-    EXPECT_EQ(mmi.ptMinTrackSize, QPoint(404, 317));
+    EXPECT_EQ(mmi.ptMinTrackSize.x, 404);
+    EXPECT_EQ(mmi.ptMinTrackSize.y, 317);
     const QSize frame = dlg.frameGeometry().size() - dlg.size();
     EXPECT_EQ(dlg.minimumSize() + frame, QSize(404, 317));
     dlg.hide();

@@ -1,7 +1,7 @@
 // The window keeps its size, place and column widths between runs, in the user's Qt
 // settings; it opens no larger than the screen's available area and on it.
 #include "dialog/CExDlg.h"
-#include "dialog/CSettingsWindowMemory.h"
+#include "ui/qt/CSettingsWindowMemory.h"
 #include "dialog/resource.h"
 #include "ui/qt/ListCtrl.h"
 #include <QDir>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/qt/CellSource.h"
+#include "dialog/CellSource.h"
 #include "ui/qt/ListModel.h"
 #include <QItemSelectionModel>
 #include <QTreeView>
@@ -16,6 +16,8 @@
 // change.
 class ListCtrl : public QTreeView {
     Q_OBJECT
+    friend class CListCtrl; // drives updates from the dialog
+
 public:
     explicit ListCtrl(QWidget* parent = nullptr);
 

@@ -1,5 +1,5 @@
 #include "ui/qt/ListModel.h"
-#include "ui/qt/CellSource.h"
+#include "dialog/CellSource.h"
 #include <algorithm>
 
 ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent), m_titles(kColumns) {}

@@ -1,4 +1,4 @@
-#include "dialog/CSettingsWindowMemory.h"
+#include "ui/qt/CSettingsWindowMemory.h"
 #include <QSettings>
 #include <QVariantList>
 

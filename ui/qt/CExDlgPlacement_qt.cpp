@@ -1,6 +1,6 @@
 #include "dialog/CExDlg.h"
+#include "dialog/CListCtrl.h"
 #include "dialog/CWindowMemory.h"
-#include "ui/qt/ListCtrl.h"
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -118,9 +118,9 @@ void CExDlg::InitPlacement()
         m_Kept = m_pWindowMemory->Recall();
         if (m_Kept.sizeClient.isValid() && !m_Kept.sizeClient.isEmpty())
             resize(m_Kept.sizeClient);
-        for (std::size_t i = 0; i < m_Kept.nColumnWidths.size() && i < std::size_t(ListModel::kColumns); ++i) {
+        for (std::size_t i = 0; i < m_Kept.nColumnWidths.size() && i < std::size_t(m_List.GetColumnCount()); ++i) {
             if (m_Kept.nColumnWidths[i] > 0)
-                m_List->setColumnWidth(static_cast<int>(i), m_Kept.nColumnWidths[i]);
+                m_List.SetColumnWidth(static_cast<int>(i), m_Kept.nColumnWidths[i]);
         }
         if (m_Kept.bMaximized)
             setWindowState(windowState() | Qt::WindowMaximized);
@@ -142,7 +142,7 @@ void CExDlg::KeepPlacement()
         m_Kept.ptFrame = pos();
     }
     m_Kept.nColumnWidths.clear();
-    for (int column = 0; column < ListModel::kColumns; ++column)
-        m_Kept.nColumnWidths.push_back(m_List->columnWidth(column));
+    for (int column = 0; column < m_List.GetColumnCount(); ++column)
+        m_Kept.nColumnWidths.push_back(m_List.GetColumnWidth(column));
     m_pWindowMemory->Keep(m_Kept);
 }

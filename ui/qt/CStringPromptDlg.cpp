@@ -1,4 +1,4 @@
-#include "dialog/CStringPromptDlg.h"
+#include "ui/qt/CStringPromptDlg.h"
 #include "dialog/resource.h"
 #include "ui/qt/DialogTemplate.h"
 #include "ui/qt/DialogUnits.h"
