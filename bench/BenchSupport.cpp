@@ -30,12 +30,12 @@ void RecordBaseline(const benchmark::State& state, const std::string& name, doub
     Baselines()[name] = seconds / static_cast<double>(state.iterations());
 }
 
-void ReportRatio(benchmark::State& state, const std::string& baseline, double seconds)
+void ReportRatio(benchmark::State& state, const std::string& baseline, double seconds, const char* counter)
 {
     const auto found = Baselines().find(baseline);
     if (found == Baselines().end() || found->second <= 0)
         return;
-    state.counters["ratio"] = seconds / static_cast<double>(state.iterations()) / found->second;
+    state.counters[counter] = seconds / static_cast<double>(state.iterations()) / found->second;
 }
 
 const BenchTree& SharedTree(int files)

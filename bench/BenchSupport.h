@@ -40,9 +40,10 @@ double TimeIterations(benchmark::State& state, Work&& work)
 }
 
 // Baselines record their time per iteration; the benchmark measured against one, run
-// after it, reports its own time divided by the baseline's as the counter "ratio".
+// after it, reports its own time divided by the baseline's as the counter "ratio" (or the
+// counter named).
 void RecordBaseline(const benchmark::State& state, const std::string& name, double seconds);
-void ReportRatio(benchmark::State& state, const std::string& baseline, double seconds);
+void ReportRatio(benchmark::State& state, const std::string& baseline, double seconds, const char* counter = "ratio");
 
 // A tree of `files` empty files below one root, 100 to a folder, the folders nested
 // three levels deep; made once per size and kept for the whole run.

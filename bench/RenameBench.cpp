@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -41,6 +42,50 @@ void BareRename(benchmark::State& state)
     RecordBaseline(state, "BareRename/" + std::to_string(state.range(0)), seconds);
 }
 
+// The system calls a checked rename by folder handle cannot do without, in a bare loop:
+// a look at the entry, the no-replace rename relative to the folder, a look at the new
+// name, with the folder opened once per run of files that share it. Where each system
+// call costs much (a virtual machine), this, not the dialog, sets how close the program
+// can come to the bare rename.
+void HandleRename(benchmark::State& state)
+{
+    const BenchTree& tree = SharedTree(static_cast<int>(state.range(0)));
+    std::vector<std::pair<std::string, std::string>> parts; // folder, name
+    for (const std::string& path : tree.files)
+        parts.emplace_back(path.substr(0, path.rfind('/') + 1), path.substr(path.rfind('/') + 1));
+    int failures = 0;
+    const auto pass = [&](bool back) {
+        int dir = -1;
+        std::string open;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (parts[i].first != open) {
+                if (dir >= 0)
+                    close(dir);
+                open = parts[i].first;
+                dir = ::open(open.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            }
+            const std::string renamed = "r" + std::to_string(i) + ".jpg";
+            const std::string& from = back ? renamed : parts[i].second;
+            const std::string& to = back ? parts[i].second : renamed;
+            struct stat st {};
+            failures += fstatat(dir, from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0;
+            failures +=
+                static_cast<int>(syscall(SYS_renameat2, dir, from.c_str(), dir, to.c_str(), RENAME_NOREPLACE)) != 0;
+            failures += fstatat(dir, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0;
+        }
+        if (dir >= 0)
+            close(dir);
+    };
+    const double seconds = TimeIterations(state, [&] {
+        pass(false);
+        pass(true);
+    });
+    if (failures)
+        state.SkipWithError("a rename failed");
+    ReportRatio(state, "BareRename/" + std::to_string(state.range(0)), seconds);
+    RecordBaseline(state, "HandleRename/" + std::to_string(state.range(0)), seconds);
+}
+
 // Rename then Restore through the dialog with the given format.
 double RenameRestoreWith(benchmark::State& state, const std::string& format)
 {
@@ -67,6 +112,7 @@ void RenameRestore(benchmark::State& state)
 {
     const double seconds = RenameRestoreWith(state, "r%counter");
     ReportRatio(state, "BareRename/" + std::to_string(state.range(0)), seconds);
+    ReportRatio(state, "HandleRename/" + std::to_string(state.range(0)), seconds, "of_handle_rename");
     RecordBaseline(state, "RenameRestore/" + std::to_string(state.range(0)), seconds);
 }
 
@@ -81,5 +127,6 @@ void RenameRestoreRenumbering(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BareRename)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HandleRename)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RenameRestore)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RenameRestoreRenumbering)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
