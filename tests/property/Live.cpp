@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 
 namespace fs = std::filesystem;
 
@@ -75,8 +74,7 @@ LiveState CaseChecker::Live(ScenarioContext& ctx) const
     std::set<std::string> unsafe;
     std::error_code ec;
     const std::string tree = ctx.sandbox.Absolute(kTree);
-    struct statfs fs {};
-    live.caseless = statfs(tree.c_str(), &fs) == 0 && fs.f_type == 0x65735546; // fusefat's FAT disk
+    live.caseless = OnFatDisk(tree);
     for (auto it = fs::recursive_directory_iterator(tree, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         const std::string rel = it->path().lexically_relative(tree).string();

@@ -3,8 +3,8 @@
 #include "Grammar.h"
 #include "Sandbox.h"
 #include "TreeLinks.h"
+#include "TreeSnapshot.h"
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <set>
 
@@ -19,12 +19,6 @@ bool FatCanHold(const std::string& name)
         return c >= ' ' && c <= '~' && kReserved.find(c) == std::string::npos;
     });
     return printable && !name.empty() && name.back() != '.' && name.back() != ' ';
-}
-
-std::string Lowered(std::string name)
-{
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name;
 }
 
 // A name not yet used in the folder; on a disk that ignores letter case, not in any case,

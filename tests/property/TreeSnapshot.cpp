@@ -22,20 +22,6 @@ std::string ReadLink(const std::string& path)
 
 constexpr long kFuseMagic = 0x65735546;
 
-std::string Lowered(std::string name)
-{
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name;
-}
-
-// The FAT disks the cases mount (fusefat, the only FUSE file system they use) ignore letter
-// case and keep no inode numbers: many files show 0.
-bool OnFatDisk(const std::string& path)
-{
-    struct statfs fs {};
-    return statfs(path.c_str(), &fs) == 0 && fs.f_type == kFuseMagic;
-}
-
 // Where inodes are not kept a file is known by what it holds: every file of a case holds a
 // text of its own, and FAT has no hard links.
 Inode FileIdentity(const std::string& path, const struct stat& st)
@@ -60,6 +46,19 @@ std::string SpeltAsOnDisk(const std::string& folder, const std::string& name)
 }
 
 } // namespace
+
+std::string Lowered(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+// fusefat is the only FUSE file system the cases mount.
+bool OnFatDisk(const std::string& path)
+{
+    struct statfs fs {};
+    return statfs(path.c_str(), &fs) == 0 && fs.f_type == kFuseMagic;
+}
 
 bool IdentityOf(const std::string& path, Inode& inode)
 {

@@ -27,6 +27,13 @@ TreeSnapshot TakeSnapshot(const std::string& folder);
 // nothing and made no second name, whatever the names became.
 std::multiset<std::pair<std::string, std::size_t>> Holdings(const TreeSnapshot& snapshot);
 
+// The name with its ASCII letters in lower case: FAT's idea of one name in any case.
+std::string Lowered(std::string name);
+
+// Whether path lies on a FAT disk a case mounted, which ignores letter case and keeps no
+// inode numbers (many files show 0).
+bool OnFatDisk(const std::string& path);
+
 // The lstat identity of path, if it exists; on a FAT disk, which keeps no inode numbers,
 // a file's is what it holds.
 bool IdentityOf(const std::string& path, Inode& inode);
