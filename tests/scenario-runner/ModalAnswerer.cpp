@@ -2,8 +2,8 @@
 #include "FileDialogAnswer.h"
 #include "KeyInput.h"
 #include "ScenarioContext.h"
-#include "ui/qt/CStringPromptDlg.h"
 #include "dialog/resource.h"
+#include "ui/qt/CStringPromptDlg.h"
 #include "ui/qt/ListCtrl.h"
 #include "ui/qt/LongWork.h"
 #include <QAbstractButton>
@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -50,6 +51,17 @@ QString LabelText(const CStringPromptDlg& prompt, int nID)
     return prompt.DlgItem<QLabel>(nID)->text();
 }
 
+// The progress window at once and the events served after every item, so that every count shows.
+constexpr LongWorkTiming kWatchedTiming{std::chrono::milliseconds(0), std::chrono::milliseconds(0)};
+
+// The count the progress window shows: "Row N of M", or "N files found".
+int CountShown(const QProgressDialog& progress)
+{
+    static const QRegularExpression kFirstNumber(QStringLiteral("\\d+"));
+    const QRegularExpressionMatch match = kFirstNumber.match(progress.labelText());
+    return match.hasMatch() ? match.captured().toInt() : -1;
+}
+
 QMessageBox::StandardButton ButtonOf(Reply reply)
 {
     switch (reply) {
@@ -64,7 +76,7 @@ QMessageBox::StandardButton ButtonOf(Reply reply)
 
 } // namespace
 
-ModalAnswerer::ModalAnswerer(const QWidget* mainWindow, FailFn fail) : m_mainWindow(mainWindow), m_fail(std::move(fail))
+ModalAnswerer::ModalAnswerer(QWidget* mainWindow, FailFn fail) : m_mainWindow(mainWindow), m_fail(std::move(fail))
 {
     qApp->installEventFilter(this);
 }
@@ -72,7 +84,7 @@ ModalAnswerer::ModalAnswerer(const QWidget* mainWindow, FailFn fail) : m_mainWin
 ModalAnswerer::~ModalAnswerer()
 {
     qApp->removeEventFilter(this);
-    LongWork::showAtOnce(false);
+    LongWork::setTiming(m_mainWindow, {});
 }
 
 void ModalAnswerer::QueueAnswer(std::optional<QString> text)
@@ -88,7 +100,7 @@ void ModalAnswerer::QueueReply(Reply reply)
 void ModalAnswerer::QueueStop(int afterItems)
 {
     m_stops.push_back(afterItems);
-    LongWork::showAtOnce(true);
+    LongWork::setTiming(m_mainWindow, kWatchedTiming);
 }
 
 void ModalAnswerer::DropUnusedAnswersAndReplies()
@@ -96,7 +108,7 @@ void ModalAnswerer::DropUnusedAnswersAndReplies()
     m_answers.clear();
     m_replies.clear();
     m_stops.clear();
-    LongWork::showAtOnce(false);
+    LongWork::setTiming(m_mainWindow, {});
 }
 
 bool ModalAnswerer::DropUnusedFileChoice()
@@ -169,27 +181,38 @@ void ModalAnswerer::Answer(QDialog& window)
 }
 
 // Stop is pressed as a person would who watched the count: on the step that reaches it,
-// so the work ends right after that item.
+// so the work ends right after that item. The work serves the events after every item
+// (kWatchedTiming), and the count is read each time.
 void ModalAnswerer::WatchProgress(QProgressDialog& progress)
 {
     if (m_stops.empty())
         return;
-    auto* work = m_mainWindow->findChild<LongWork*>(QString(), Qt::FindDirectChildrenOnly);
-    auto* stop = progress.findChild<QPushButton*>();
-    if (work == nullptr || stop == nullptr) {
-        m_fail(*Mismatch("a progress window with Stop over running work", "none"));
+    if (progress.findChild<QPushButton*>() == nullptr) {
+        m_fail(*Mismatch("a progress window with Stop", "none"));
         return;
     }
     const int afterItems = m_stops.front();
     m_stops.pop_front();
     if (m_stops.empty())
-        LongWork::showAtOnce(false);
-    const auto pressWhenDue = [work, stop = QPointer<QPushButton>(stop), afterItems](int done) {
-        if (done >= afterItems && stop && !work->stopped())
-            stop->click();
-    };
-    connect(work, &LongWork::itemsHandled, this, pressWhenDue);
-    pressWhenDue(work->handled());
+        LongWork::setTiming(m_mainWindow, {});
+    PressStopWhenDue(&progress, afterItems);
+}
+
+// Posted, so that it runs the next time the work serves the events; the work ends with
+// its progress window.
+void ModalAnswerer::PressStopWhenDue(QPointer<QProgressDialog> progress, int afterItems)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, progress, afterItems] {
+            if (!progress || progress->wasCanceled())
+                return;
+            if (CountShown(*progress) >= afterItems)
+                progress->findChild<QPushButton*>()->click();
+            else
+                PressStopWhenDue(progress, afterItems);
+        },
+        Qt::QueuedConnection);
 }
 
 void ModalAnswerer::AnswerMessage(QMessageBox& box)

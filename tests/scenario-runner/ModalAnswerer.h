@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -50,13 +51,13 @@ class ModalAnswerer : public QObject {
 public:
     using FailFn = std::function<void(const std::string&)>;
     // mainWindow is the program's own dialog, which is modal too but never answered.
-    ModalAnswerer(const QWidget* mainWindow, FailFn fail);
+    ModalAnswerer(QWidget* mainWindow, FailFn fail);
     ~ModalAnswerer() override;
 
     void QueueAnswer(std::optional<QString> text); // nothing: the prompt is cancelled
     void QueueReply(Reply reply);
     // The next long work shows its progress window at once and gets Stop pressed once it
-    // has handled this many items.
+    // shows this many items handled.
     void QueueStop(int afterItems);
     std::size_t UnusedStops() const { return m_stops.size(); }
     void ExpectFileDialog(FileDialogChoice choice) { m_fileChoice = std::move(choice); }
@@ -86,8 +87,9 @@ private:
     void AnswerPrompt(CStringPromptDlg& prompt);
     void AnswerFileDialog(QFileDialog& dialog);
     void WatchProgress(QProgressDialog& progress);
+    void PressStopWhenDue(QPointer<QProgressDialog> progress, int afterItems);
 
-    const QWidget* m_mainWindow;
+    QWidget* m_mainWindow;
     FailFn m_fail;
     std::deque<std::optional<QString>> m_answers;
     std::deque<Reply> m_replies;

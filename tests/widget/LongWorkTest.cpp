@@ -6,8 +6,8 @@
 #include "core/fs/posix/RenameSyscalls.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "ui/qt/ListCtrl.h"
 #include "support/TempDir.h"
+#include "ui/qt/ListCtrl.h"
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCloseEvent>
@@ -79,7 +79,7 @@ protected:
         QTimer person;
         person.setInterval(5);
         QObject::connect(&person, &QTimer::timeout, [&] {
-            if (acted || m_dlg.findChild<LongWork*>() == nullptr)
+            if (acted || !LongWork::runsIn(&m_dlg))
                 return;
             acted = true;
             act();

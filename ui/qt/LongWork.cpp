@@ -7,10 +7,10 @@
 #include <QWidget>
 
 namespace {
-constexpr qint64 kShowAfter = 400;    // ms before the progress window shows
-constexpr qint64 kServeEvery = 30;    // ms between two servings of the events
 constexpr unsigned kStepsPerLook = 8; // steps between two looks at the clock
-bool g_showAtOnce = false;
+// The window's own timing, kept with the window so that it goes with it.
+constexpr const char* kShowAfterProperty = "longWorkShowAfter";
+constexpr const char* kServeEveryProperty = "longWorkServeEvery";
 
 bool IsInput(QEvent::Type type)
 {
@@ -50,7 +50,7 @@ QString Text(std::string_view bytes)
 } // namespace
 
 LongWork::LongWork(QWidget* window, Kind kind, int total)
-    : QObject(window), m_window(window), m_kind(kind), m_total(total)
+    : QObject(window), m_window(window), m_kind(kind), m_total(total), m_timing(timing(window))
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     qApp->installEventFilter(this);
@@ -83,9 +83,20 @@ LongWork::~LongWork()
         QMetaObject::invokeMethod(m_window, &QWidget::close, Qt::QueuedConnection);
 }
 
-void LongWork::showAtOnce(bool atOnce)
+void LongWork::setTiming(QWidget* window, LongWorkTiming timing)
 {
-    g_showAtOnce = atOnce;
+    window->setProperty(kShowAfterProperty, static_cast<qint64>(timing.showAfter.count()));
+    window->setProperty(kServeEveryProperty, static_cast<qint64>(timing.serveEvery.count()));
+}
+
+LongWorkTiming LongWork::timing(const QWidget* window)
+{
+    LongWorkTiming timing;
+    if (const QVariant showAfter = window->property(kShowAfterProperty); showAfter.isValid())
+        timing.showAfter = std::chrono::milliseconds(showAfter.toLongLong());
+    if (const QVariant serveEvery = window->property(kServeEveryProperty); serveEvery.isValid())
+        timing.serveEvery = std::chrono::milliseconds(serveEvery.toLongLong());
+    return timing;
 }
 
 bool LongWork::runsIn(const QWidget* window)
@@ -97,20 +108,19 @@ bool LongWork::step(int done, std::string_view current)
 {
     m_done = done;
     // The clock is read every few items only: an item can take a microsecond.
-    if ((++m_steps & (kStepsPerLook - 1)) == 0 || (!m_progress && g_showAtOnce)) {
+    if ((++m_steps & (kStepsPerLook - 1)) == 0 || m_timing.serveEvery.count() == 0) {
         const qint64 now = m_sinceStart.elapsed();
-        if (now - m_lastServed >= kServeEvery || (!m_progress && g_showAtOnce)) {
+        if (now - m_lastServed >= m_timing.serveEvery.count()) {
             m_lastServed = now;
             serve(current);
         }
     }
-    emit itemsHandled(done);
     return !m_stopped;
 }
 
 void LongWork::serve(std::string_view current)
 {
-    if (!m_progress && (g_showAtOnce || m_sinceStart.elapsed() >= kShowAfter))
+    if (!m_progress && m_sinceStart.elapsed() >= m_timing.showAfter.count())
         showProgress();
     if (m_progress)
         updateProgress(current);

@@ -5,10 +5,18 @@
 #include <QObject>
 #include <QPointer>
 #include <QProgressDialog>
+#include <chrono>
 #include <functional>
 #include <string_view>
 
 class QWidget;
+
+// How soon long work in a window shows its progress window, and how often it serves the
+// events while it runs.
+struct LongWorkTiming {
+    std::chrono::milliseconds showAfter{400};
+    std::chrono::milliseconds serveEvery{30}; // 0: after every item
+};
 
 // Work that runs inside the handler that started it (a walk of dropped folders, a rename
 // pass) and may take long. While it lives: the busy cursor shows; input to the window is
@@ -17,7 +25,7 @@ class QWidget;
 // ~30 ms the events are served, so the window repaints and the window manager sees a
 // live program. Once the work has run for 400 ms a progress window, modal to the window
 // and centred over it, shows how far it has got and offers Stop. Shorter work shows
-// nothing but the cursor.
+// nothing but the cursor. A window can be given other timings (setTiming).
 class LongWork : public QObject {
     Q_OBJECT
 public:
@@ -39,18 +47,16 @@ public:
     bool stopped() const { return m_stopped; }
     int handled() const { return m_done; }
 
-    // Shows the progress window of work to come at its first step instead of after the
-    // delay; for scripted runs that press Stop.
-    static void showAtOnce(bool atOnce);
+    // The timing of the long work that starts in window from now on; work that runs keeps
+    // its own. With both at 0 the progress window shows at the first item and the events
+    // are served after each one, so whoever watches the count sees every item.
+    static void setTiming(QWidget* window, LongWorkTiming timing);
+    static LongWorkTiming timing(const QWidget* window);
 
     // Whether long work runs in the window. Some input reaches widgets without any event
     // that the filter could refuse (an accessibility action types into a line edit or
     // clicks a button directly), so the window's handlers ask this first.
     static bool runsIn(const QWidget* window);
-
-signals:
-    // After every item; scripted runs press Stop from here.
-    void itemsHandled(int done);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +69,7 @@ private:
     QWidget* m_window;
     Kind m_kind;
     int m_total;
+    LongWorkTiming m_timing;
     int m_done = 0;
     unsigned m_steps = 0;
     bool m_stopped = false;
