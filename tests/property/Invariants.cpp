@@ -1,5 +1,5 @@
 #include "Invariants.h"
-#include "ModalAnswerer.h"
+#include "AnswerQueue.h"
 #include "PreviewOracle.h"
 #include "Sandbox.h"
 #include "core/FileRecord.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include "CaseGenerator.h"
+#include "DialogControls.h"
 #include "ScenarioContext.h"
 #include "TreeLinks.h"
 #include "TreeSnapshot.h"

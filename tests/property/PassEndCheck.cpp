@@ -1,5 +1,5 @@
+#include "AnswerQueue.h"
 #include "Invariants.h"
-#include "ModalAnswerer.h"
 #include "Sandbox.h"
 #include "core/RingRename.h"
 #include "dialog/CExDlg.h"

@@ -1,8 +1,8 @@
 #include "PropertyCase.h"
+#include "AnswerQueue.h"
 #include "CaseGenerator.h"
 #include "FaultInjection.h"
 #include "Invariants.h"
-#include "ModalAnswerer.h"
 #include "ScenarioRun.h"
 #include <algorithm>
 
@@ -141,7 +141,7 @@ private:
         const auto& answers = ctx.modals.GivenAnswers();
         for (; m_answersSeen < answers.size(); ++m_answersSeen) {
             const auto& answer = answers[m_answersSeen];
-            lines.push_back(answer ? "answer " + QuoteArgument(answer->toUtf8().toStdString()) : "answer-cancel");
+            lines.push_back(answer ? "answer " + QuoteArgument(*answer) : "answer-cancel");
         }
         const auto& replies = ctx.modals.GivenReplies();
         for (; m_repliesSeen < replies.size(); ++m_repliesSeen)
@@ -149,10 +149,9 @@ private:
         ctx.modals.DropUnusedAnswersAndReplies();
         lines.push_back(LineOf(step.commands.back()));
         for (const ShownPrompt& prompt : ctx.modals.UncheckedPrompts())
-            lines.push_back("expect-prompt " + QuoteArgument(prompt.prompt.toUtf8().toStdString()));
+            lines.push_back("expect-prompt " + QuoteArgument(prompt.prompt));
         for (const ShownMessage& box : ctx.modals.UncheckedMessages())
-            lines.push_back("expect-message " + box.icon + " " + box.buttons + " "
-                            + QuoteArgument(box.text.toUtf8().toStdString()));
+            lines.push_back("expect-message " + box.icon + " " + box.buttons + " " + QuoteArgument(box.text));
         ctx.modals.UncheckedPrompts().clear();
         ctx.modals.UncheckedMessages().clear();
         return lines;

@@ -1,5 +1,5 @@
+#include "AnswerQueue.h"
 #include "Invariants.h"
-#include "ModalAnswerer.h"
 #include "core/NameToken.h"
 #include "dialog/CExDlg.h"
 #include "ui/qt/ListCtrl.h"

@@ -1,12 +1,12 @@
+#include "AnswerQueue.h"
 #include "Commands.h"
-#include "ModalAnswerer.h"
 #include <utility>
 
 namespace {
 
 Problem Answer(ScenarioContext& ctx, const Args& args)
 {
-    ctx.modals.QueueAnswer(FromBytes(args[0]));
+    ctx.modals.QueueAnswer(args[0]);
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include "ScenarioContext.h"
+#include "ScreenDriver.h"
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,6 +34,11 @@ struct CommandGroup {
 const std::vector<CommandGroup>& CommandGroups();
 // A group's commands, in the order its tables list them.
 std::vector<const CommandEntry*> CommandsIn(const CommandGroup& group);
+
+// The keys the key command presses, by their script names.
+std::span<const char* const> KeyWords();
+// The control a script names: list or format.
+std::optional<ScreenControl> ScreenControlNamed(const std::string& word);
 
 // Runs one command: finds it by name, checks its argument count and runs it.
 Problem RunCommand(ScenarioContext& ctx, const ScriptCommand& command);

@@ -1,31 +1,14 @@
 #include "Commands.h"
-#include "dialog/CExDlg.h"
+#include "ScreenDriver.h"
 #include "dialog/resource.h"
-#include "ui/qt/ListCtrl.h"
-#include <QAbstractButton>
-#include <QItemSelectionModel>
-#include <QLabel>
 #include <algorithm>
 #include <iostream>
 
 namespace {
 
-std::vector<std::string> RowCells(const ListCtrl& list, int row)
+std::vector<std::string> RowCells(const ScreenDriver& screen, int row)
 {
-    return {list.itemText(row, 0), list.itemText(row, 1), list.itemText(row, 2)};
-}
-
-// The rows the view shows selected, ascending.
-std::vector<int> SelectedRows(const ListCtrl& list)
-{
-    std::vector<int> rows;
-    for (const QItemSelectionRange& range : list.selectionModel()->selection()) {
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            rows.push_back(row);
-    }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
+    return {screen.CellText(row, 0), screen.CellText(row, 1), screen.CellText(row, 2)};
 }
 
 std::string RowNumbers(const std::vector<int>& rows)
@@ -43,7 +26,7 @@ Problem ExpectCount(ScenarioContext& ctx, const Args& args)
     int expected = 0;
     if (Problem p = ParseIndex(args[0], expected))
         return p;
-    const int found = FileList(ctx.dlg)->itemCount();
+    const int found = ctx.screen.RowCount();
     if (found != expected)
         return Mismatch(args[0] + " rows", std::to_string(found));
     return std::nullopt;
@@ -54,11 +37,10 @@ Problem ExpectRow(ScenarioContext& ctx, const Args& args)
     int row = 0;
     if (Problem p = ParseIndex(args[0], row))
         return p;
-    const ListCtrl& list = *FileList(ctx.dlg);
     const std::vector<std::string> expected(args.begin() + 1, args.end());
-    if (row >= list.itemCount())
-        return Mismatch("row " + args[0] + " " + QuotedList(expected), std::to_string(list.itemCount()) + " rows");
-    const std::vector<std::string> found = RowCells(list, row);
+    if (row >= ctx.screen.RowCount())
+        return Mismatch("row " + args[0] + " " + QuotedList(expected), std::to_string(ctx.screen.RowCount()) + " rows");
+    const std::vector<std::string> found = RowCells(ctx.screen, row);
     if (found != expected)
         return Mismatch("row " + args[0] + " " + QuotedList(expected), QuotedList(found));
     return std::nullopt;
@@ -66,10 +48,9 @@ Problem ExpectRow(ScenarioContext& ctx, const Args& args)
 
 Problem ExpectNames(ScenarioContext& ctx, const Args& args)
 {
-    const ListCtrl& list = *FileList(ctx.dlg);
     std::vector<std::string> found;
-    for (int row = 0; row < list.itemCount(); ++row)
-        found.push_back(list.itemText(row, 0));
+    for (int row = 0; row < ctx.screen.RowCount(); ++row)
+        found.push_back(ctx.screen.CellText(row, 0));
     std::vector<std::string> expected = args;
     std::sort(found.begin(), found.end());
     std::sort(expected.begin(), expected.end());
@@ -89,7 +70,7 @@ Problem ExpectSelected(ScenarioContext& ctx, const Args& args)
     }
     std::sort(expected.begin(), expected.end());
     expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
-    const std::vector<int> found = SelectedRows(*FileList(ctx.dlg));
+    const std::vector<int> found = ctx.screen.SelectedRows();
     if (found != expected)
         return Mismatch("rows " + RowNumbers(expected) + " selected", "rows " + RowNumbers(found));
     return std::nullopt;
@@ -102,7 +83,7 @@ Problem ExpectCurrent(ScenarioContext& ctx, const Args& args)
         if (Problem p = ParseIndex(args[0], expected))
             return p;
     }
-    const int found = FileList(ctx.dlg)->currentIndex().row();
+    const int found = ctx.screen.CurrentRow();
     if (found != expected)
         return Mismatch("current row " + args[0], found < 0 ? std::string("none") : "row " + std::to_string(found));
     return std::nullopt;
@@ -111,13 +92,13 @@ Problem ExpectCurrent(ScenarioContext& ctx, const Args& args)
 // For whoever writes a script: shows what a check would compare, and checks nothing.
 Problem Dump(ScenarioContext& ctx, const Args&)
 {
-    const ListCtrl& list = *FileList(ctx.dlg);
-    std::cout << "dump at line " << ctx.state.line << ": " << list.itemCount() << " rows\n";
-    for (int row = 0; row < list.itemCount(); ++row)
-        std::cout << "  row " << row << ": " << QuotedList(RowCells(list, row)) << "\n";
-    std::cout << "  status " << Quoted(StatusLine(ctx.dlg)->text()) << ", rename "
-              << (DialogButton(ctx.dlg, IDC_RENAME)->isEnabled() ? "enabled" : "disabled") << ", selected rows "
-              << RowNumbers(SelectedRows(list)) << ", current row " << list.currentIndex().row() << std::endl;
+    const ScreenDriver& screen = ctx.screen;
+    std::cout << "dump at line " << ctx.state.line << ": " << screen.RowCount() << " rows\n";
+    for (int row = 0; row < screen.RowCount(); ++row)
+        std::cout << "  row " << row << ": " << QuotedList(RowCells(screen, row)) << "\n";
+    std::cout << "  status " << QuoteArgument(screen.StatusText()) << ", rename "
+              << (screen.IsButtonEnabled(IDC_RENAME) ? "enabled" : "disabled") << ", selected rows "
+              << RowNumbers(screen.SelectedRows()) << ", current row " << screen.CurrentRow() << std::endl;
     return std::nullopt;
 }
 

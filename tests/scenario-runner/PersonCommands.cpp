@@ -1,17 +1,8 @@
+#include "AnswerQueue.h"
 #include "Commands.h"
-#include "KeyInput.h"
-#include "ModalAnswerer.h"
 #include "Sandbox.h"
-#include "dialog/CExDlg.h"
+#include "ScreenDriver.h"
 #include "dialog/resource.h"
-#include "ui/qt/ListCtrl.h"
-#include "support/qt/DropEvents.h"
-#include <QAbstractButton>
-#include <QApplication>
-#include <QFile>
-#include <QItemSelectionModel>
-#include <QLineEdit>
-#include <QTest>
 #include <algorithm>
 #include <filesystem>
 
@@ -20,7 +11,7 @@ namespace {
 // A file manager drops absolute paths.
 Problem Drop(ScenarioContext& ctx, const Args& args)
 {
-    if (!ctx.dlg.acceptDrops())
+    if (!ctx.screen.TakesDrops())
         return Mismatch("a window that takes drops", "one that does not");
     std::vector<std::string> paths;
     for (const std::string& path : args) {
@@ -28,21 +19,13 @@ Problem Drop(ScenarioContext& ctx, const Args& args)
             return p;
         paths.push_back(ctx.sandbox.Absolute(path));
     }
-    switch (DropPaths(ctx.dlg, paths)) {
-    case DropOutcome::EnterRefused:
-        return Mismatch("the window to take the drag", "it refused");
-    case DropOutcome::MoveRefused:
-        return Mismatch("the window to take the drag over it", "it refused");
-    case DropOutcome::Dropped:
-        break;
-    }
-    return std::nullopt;
+    return ctx.screen.Drop(paths);
 }
 
 Problem PressAdd(ScenarioContext& ctx, FileDialogChoice choice)
 {
     ctx.modals.ExpectFileDialog(std::move(choice));
-    DialogButton(ctx.dlg, IDC_ADD)->click();
+    ctx.screen.PressButton(IDC_ADD);
     if (ctx.modals.DropUnusedFileChoice())
         return Mismatch("a file dialog after Add", "none");
     return std::nullopt;
@@ -51,7 +34,7 @@ Problem PressAdd(ScenarioContext& ctx, FileDialogChoice choice)
 // The dialog takes what exists, and would walk into a folder instead of confirming it.
 Problem Add(ScenarioContext& ctx, const Args& args)
 {
-    FileDialogChoice choice{false, QFile::decodeName(ctx.sandbox.root().c_str()), {}};
+    FileDialogChoice choice{false, ctx.sandbox.root(), {}};
     for (const std::string& path : args) {
         if (Problem p = CheckScriptPath(path))
             return p;
@@ -60,7 +43,7 @@ Problem Add(ScenarioContext& ctx, const Args& args)
         if (!std::filesystem::exists(std::filesystem::symlink_status(absolute, ec))
             || std::filesystem::is_directory(absolute, ec))
             return Mismatch("a file the file dialog can choose", QuoteArgument(path));
-        choice.paths << QFile::decodeName(absolute.c_str());
+        choice.paths.push_back(absolute);
     }
     return PressAdd(ctx, std::move(choice));
 }
@@ -72,53 +55,44 @@ Problem AddCancel(ScenarioContext& ctx, const Args&)
 
 Problem Format(ScenarioContext& ctx, const Args& args)
 {
-    FormatBox(ctx.dlg)->setText(FromBytes(args[0]));
+    ctx.screen.SetFormat(args[0]);
     return std::nullopt;
 }
 
-// A person puts the caret in the box first, which gives it the focus, and goes to its end.
 Problem Type(ScenarioContext& ctx, const Args& args)
 {
-    QLineEdit* box = FormatBox(ctx.dlg);
-    box->setFocus(Qt::MouseFocusReason);
-    PressKey(box, Qt::Key_End);
-    const QString expected = box->text() + FromBytes(args[0]);
-    TypeText(box, FromBytes(args[0]));
-    if (box->text() != expected)
-        return Mismatch("the format box to read " + Quoted(expected) + " once typed", Quoted(box->text()));
+    return ctx.screen.TypeIntoFormat(args[0]);
+}
+
+// The row a script names, below the list's end.
+Problem ParseRow(ScenarioContext& ctx, const std::string& word, int& row)
+{
+    if (Problem p = ParseIndex(word, row))
+        return p;
+    if (row >= ctx.screen.RowCount())
+        return Mismatch("a row below " + std::to_string(ctx.screen.RowCount()), word);
     return std::nullopt;
 }
 
 Problem Select(ScenarioContext& ctx, const Args& args)
 {
-    ListCtrl* list = FileList(ctx.dlg);
-    QItemSelection rows;
+    std::vector<int> rows;
     for (const std::string& word : args) {
         int row = 0;
-        if (Problem p = ParseIndex(word, row))
+        if (Problem p = ParseRow(ctx, word, row))
             return p;
-        if (row >= list->itemCount())
-            return Mismatch("a row below " + std::to_string(list->itemCount()), word);
-        const QModelIndex index = list->model()->index(row, 0);
-        rows.select(index, index);
+        rows.push_back(row);
     }
-    list->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ctx.screen.SelectRows(rows);
     return std::nullopt;
 }
 
-// A click with the mouse on the row's File Name cell: the row becomes the current row and
-// the only one selected, and the list takes the focus.
 Problem ClickRow(ScenarioContext& ctx, const Args& args)
 {
-    ListCtrl* list = FileList(ctx.dlg);
     int row = 0;
-    if (Problem p = ParseIndex(args[0], row))
+    if (Problem p = ParseRow(ctx, args[0], row))
         return p;
-    if (row >= list->itemCount())
-        return Mismatch("a row below " + std::to_string(list->itemCount()), args[0]);
-    const QModelIndex index = list->model()->index(row, 0);
-    list->scrollTo(index);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
+    ctx.screen.ClickRow(row);
     return std::nullopt;
 }
 
@@ -136,53 +110,28 @@ int ButtonId(const std::string& word)
     return 0;
 }
 
-// click() on a disabled button does nothing, as a mouse click on it does.
 Problem Click(ScenarioContext& ctx, const Args& args)
 {
     const int id = ButtonId(args[0]);
     if (id == 0)
         return Mismatch("remove, clear, moveup, movedown, rename, restore, help or cancel", QuoteArgument(args[0]));
-    DialogButton(ctx.dlg, id)->click();
+    ctx.screen.PressButton(id);
     return std::nullopt;
 }
-
-struct NamedKey {
-    const char* word;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-};
-constexpr NamedKey kKeys[] = {
-    {"enter", Qt::Key_Return, Qt::NoModifier},
-    {"escape", Qt::Key_Escape, Qt::NoModifier},
-    {"delete", Qt::Key_Delete, Qt::NoModifier},
-    {"up", Qt::Key_Up, Qt::NoModifier},
-    {"down", Qt::Key_Down, Qt::NoModifier},
-    {"shift+up", Qt::Key_Up, Qt::ShiftModifier},
-    {"shift+down", Qt::Key_Down, Qt::ShiftModifier},
-    {"home", Qt::Key_Home, Qt::NoModifier},
-    {"end", Qt::Key_End, Qt::NoModifier},
-    {"ctrl+up", Qt::Key_Up, Qt::ControlModifier},
-    {"ctrl+down", Qt::Key_Down, Qt::ControlModifier},
-    {"f1", Qt::Key_F1, Qt::NoModifier},
-    {"ctrl+o", Qt::Key_O, Qt::ControlModifier},
-};
-constexpr const char* kKeyWords =
-    "enter, escape, delete, up, down, shift+up, shift+down, home, end, ctrl+up, ctrl+down, f1 or ctrl+o";
 
 // Ctrl+O opens Add's file dialog, which is cancelled: a script adds files with add.
 Problem Key(ScenarioContext& ctx, const Args& args)
 {
-    const auto named =
-        std::find_if(std::begin(kKeys), std::end(kKeys), [&](const NamedKey& k) { return args[0] == k.word; });
-    if (named == std::end(kKeys))
-        return Mismatch(kKeyWords, QuoteArgument(args[0]));
-    QWidget* target = QApplication::focusWidget();
-    if (target == nullptr)
-        return Mismatch("a widget with the keyboard focus", "none");
+    const std::span<const char* const> words = KeyWords();
+    if (std::find(words.begin(), words.end(), args[0]) == words.end())
+        return Mismatch(
+            "enter, escape, delete, up, down, shift+up, shift+down, home, end, ctrl+up, ctrl+down, f1 or ctrl+o",
+            QuoteArgument(args[0]));
     const bool opensAdd = args[0] == "ctrl+o";
     if (opensAdd)
         ctx.modals.ExpectFileDialog(FileDialogChoice{true, {}, {}});
-    PressKey(target, named->key, named->modifiers);
+    if (Problem p = ctx.screen.PressKey(args[0]))
+        return p;
     if (opensAdd && ctx.modals.DropUnusedFileChoice())
         return Mismatch("a file dialog after ctrl+o", "none");
     return std::nullopt;
@@ -190,12 +139,10 @@ Problem Key(ScenarioContext& ctx, const Args& args)
 
 Problem Focus(ScenarioContext& ctx, const Args& args)
 {
-    if (args[0] == "list")
-        FileList(ctx.dlg)->setFocus(Qt::OtherFocusReason);
-    else if (args[0] == "format")
-        FormatBox(ctx.dlg)->setFocus(Qt::OtherFocusReason);
-    else
+    const std::optional<ScreenControl> control = ScreenControlNamed(args[0]);
+    if (!control)
         return Mismatch("list or format", QuoteArgument(args[0]));
+    ctx.screen.Focus(*control);
     return std::nullopt;
 }
 
@@ -222,6 +169,22 @@ const CommandEntry kPersonCommands[] = {
 };
 
 } // namespace
+
+std::span<const char* const> KeyWords()
+{
+    static const char* const kWords[] = {"enter", "escape", "delete",  "up",        "down", "shift+up", "shift+down",
+                                         "home",  "end",    "ctrl+up", "ctrl+down", "f1",   "ctrl+o"};
+    return kWords;
+}
+
+std::optional<ScreenControl> ScreenControlNamed(const std::string& word)
+{
+    if (word == "list")
+        return ScreenControl::List;
+    if (word == "format")
+        return ScreenControl::Format;
+    return std::nullopt;
+}
 
 std::span<const CommandEntry> PersonCommands()
 {

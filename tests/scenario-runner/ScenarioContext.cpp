@@ -1,10 +1,4 @@
 #include "ScenarioContext.h"
-#include "dialog/CExDlg.h"
-#include "dialog/resource.h"
-#include "ui/qt/ListCtrl.h"
-#include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
 #include <charconv>
 
 void RunState::Fail(const std::string& message)
@@ -16,17 +10,6 @@ void RunState::Fail(const std::string& message)
 Problem Mismatch(const std::string& expected, const std::string& found)
 {
     return "expected " + expected + ", found " + found;
-}
-
-std::string Quoted(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return QuoteArgument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-QString FromBytes(const std::string& bytes)
-{
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 std::string QuotedList(const std::vector<std::string>& words)
@@ -53,32 +36,4 @@ Problem ParseIndex(const std::string& word, int& value)
     if (word.empty() || word.front() == '-' || ec != std::errc() || ptr != end)
         return Mismatch("a number", QuoteArgument(word));
     return std::nullopt;
-}
-
-ListCtrl* FileList(const CExDlg& dlg)
-{
-    return dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
-}
-
-QLineEdit* FormatBox(const CExDlg& dlg)
-{
-    return dlg.DlgItem<QLineEdit>(IDC_FORMAT);
-}
-
-QLabel* StatusLine(const CExDlg& dlg)
-{
-    return dlg.DlgItem<QLabel>(IDC_STATUS);
-}
-
-QAbstractButton* DialogButton(const CExDlg& dlg, int nID)
-{
-    return dlg.DlgItem<QAbstractButton>(nID);
-}
-
-std::string DescribeWidget(const QWidget* widget)
-{
-    if (widget == nullptr)
-        return "no widget";
-    const QString name = widget->objectName();
-    return name.isEmpty() ? std::string("a ") + widget->metaObject()->className() : name.toStdString();
 }

@@ -1,19 +1,14 @@
 #pragma once
 #include "ScriptParser.h"
-#include <QString>
 #include <optional>
 #include <string>
 #include <vector>
 
+class AnswerQueue;
 class CExDlg;
 class FaultInjection;
-class ListCtrl;
-class ModalAnswerer;
-class QAbstractButton;
-class QLabel;
-class QLineEdit;
-class QWidget;
 class Sandbox;
+class ScreenDriver;
 
 // A command's outcome: nothing when it did what it should, else what went wrong.
 using Problem = std::optional<std::string>;
@@ -33,26 +28,16 @@ struct RunState {
 struct ScenarioContext {
     CExDlg& dlg;
     Sandbox& sandbox;
-    ModalAnswerer& modals;
+    AnswerQueue& modals;
     RunState& state;
     FaultInjection& faults;
+    ScreenDriver& screen;
 };
 
 Problem Mismatch(const std::string& expected, const std::string& found);
-std::string Quoted(const QString& text);
-// Script arguments are UTF-8 bytes.
-QString FromBytes(const std::string& bytes);
 std::string QuotedList(const std::vector<std::string>& words);
 
 // Script paths stay inside the sandbox: relative, and not empty.
 Problem CheckScriptPath(const std::string& path);
 // Reads a row index or a count: decimal digits only.
 Problem ParseIndex(const std::string& word, int& value);
-
-// The main dialog's controls the commands use.
-ListCtrl* FileList(const CExDlg& dlg);
-QLineEdit* FormatBox(const CExDlg& dlg);
-QLabel* StatusLine(const CExDlg& dlg);
-QAbstractButton* DialogButton(const CExDlg& dlg, int nID);
-// Names the widget for a message: its object name, or its class when it has none.
-std::string DescribeWidget(const QWidget* widget);

@@ -1,86 +1,67 @@
 #include "ScenarioRun.h"
+#include "AnswerQueue.h"
 #include "Commands.h"
 #include "FaultInjection.h"
-#include "ModalAnswerer.h"
 #include "Sandbox.h"
+#include "ScreenDriver.h"
 #include "dialog/CExDlg.h"
 #include "support/Files.h"
-#include <QApplication>
-#include <QTimer>
 #include <stdexcept>
 
 namespace {
 
-// The offscreen platform activates a window only some turns after it is shown, and nothing
-// gives the activation back to the main dialog when a box over it closes, as a window
-// manager does; without it the focus commands and checks would see no focus at all.
-void MakeMainWindowActive(CExDlg& dlg)
-{
-    if (dlg.isVisible() && QApplication::activeModalWidget() == &dlg && QApplication::activeWindow() != &dlg)
-        QApplication::setActiveWindow(&dlg);
-}
-
-// Runs the commands one per event-loop turn, so the program's own posted events are
-// handled between commands as they would be between a person's actions.
-class ScriptDriver : public QObject {
+// Runs the commands one per turn of the event loop (ScreenDriver::Run), so the program's
+// own posted work is done between commands as it would be between a person's actions.
+class ScriptTurns {
 public:
-    ScriptDriver(ScenarioContext& ctx, const std::vector<ScriptCommand>& commands, const RunHooks& hooks)
+    ScriptTurns(ScenarioContext& ctx, const std::vector<ScriptCommand>& commands, const RunHooks& hooks)
         : m_ctx(ctx), m_commands(commands), m_hooks(hooks)
     {
     }
 
-    void Start()
-    {
-        QTimer::singleShot(0, this, [this] { Step(); });
-    }
-    bool Finished() const { return m_finished; }
-
-private:
-    void Step()
+    // Runs the next command; false once the script has ended.
+    bool Step()
     {
         if (m_next == m_commands.size() && m_hooks.moreCommands && !m_ctx.state.Failed())
             m_hooks.moreCommands(m_ctx, m_commands);
-        if (m_next == m_commands.size() || m_ctx.state.Failed()) {
-            Finish();
-            return;
-        }
+        if (m_next == m_commands.size() || m_ctx.state.Failed())
+            return Finish();
         const std::size_t index = m_next++;
         const ScriptCommand& command = m_commands[index];
         m_ctx.state.line = command.line;
-        MakeMainWindowActive(m_ctx.dlg);
+        m_ctx.screen.PrepareForCommand();
         Problem problem = RunCommand(m_ctx, command);
         if (!problem && m_hooks.afterCommand)
             problem = m_hooks.afterCommand(m_ctx, index);
         if (problem)
             m_ctx.state.Fail(*problem);
         if (m_ctx.state.Failed())
-            Finish();
-        else
-            Start();
+            return Finish();
+        return true;
     }
 
-    void Finish()
+private:
+    bool Finish()
     {
-        if (m_ctx.dlg.isVisible())
-            m_ctx.dlg.reject();
-        m_finished = true;
+        m_ctx.screen.EndDialog();
+        return false;
     }
 
     ScenarioContext& m_ctx;
     std::vector<ScriptCommand> m_commands;
     const RunHooks& m_hooks;
     std::size_t m_next = 0;
-    bool m_finished = false;
 };
 
 // Whatever a script let pass unseen or left unused is a failure at its end.
-Problem Leftovers(ModalAnswerer& modals, const FaultInjection& faults)
+Problem Leftovers(AnswerQueue& modals, const FaultInjection& faults)
 {
     if (!modals.UncheckedMessages().empty())
         return Mismatch("every message box checked",
-                        "an unchecked one " + Quoted(modals.UncheckedMessages().front().text));
+                        "an unchecked one " + QuoteArgument(modals.UncheckedMessages().front().text));
     if (!modals.UncheckedPrompts().empty())
-        return Mismatch("every prompt checked", "an unchecked one " + Quoted(modals.UncheckedPrompts().front().prompt));
+        return Mismatch("every prompt checked",
+                        "an unchecked one " + QuoteArgument(modals.UncheckedPrompts().front().prompt));
     if (modals.UnusedAnswers() > 0)
         return Mismatch("every answer used", std::to_string(modals.UnusedAnswers()) + " unused");
     if (modals.UnusedReplies() > 0)
@@ -94,20 +75,17 @@ Problem Leftovers(ModalAnswerer& modals, const FaultInjection& faults)
     return std::nullopt;
 }
 
-// Built as the program builds its dialog at start-up, on the stack, and run with DoModal.
+// Built as the program builds its dialog at start-up, on the stack, and run modally.
 void RunInDialog(const ParsedScript& script, Sandbox& sandbox, RunState& state, const RunHooks& hooks)
 {
     FaultInjection faults;
     CExDlg dlg;
-    ModalAnswerer modals(&dlg, [&state](const std::string& message) { state.Fail(message); });
+    AnswerQueue modals;
     modals.SetLenient(hooks.lenientModals);
-    ScenarioContext ctx{dlg, sandbox, modals, state, faults};
-    ScriptDriver driver(ctx, script.commands, hooks);
-    driver.Start();
-    dlg.DoModal();
-    // The commands after the dialog has ended still run, in turns of their own.
-    while (!driver.Finished())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ScreenDriver screen(dlg, modals, [&state](const std::string& message) { state.Fail(message); });
+    ScenarioContext ctx{dlg, sandbox, modals, state, faults, screen};
+    ScriptTurns turns(ctx, script.commands, hooks);
+    screen.Run([&turns] { return turns.Step(); });
     state.line = script.lineCount;
     if (Problem problem = state.Failed() ? std::nullopt : Leftovers(modals, faults))
         state.Fail(*problem);

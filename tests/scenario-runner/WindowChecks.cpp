@@ -1,22 +1,16 @@
+#include "AnswerQueue.h"
 #include "Commands.h"
-#include "ModalAnswerer.h"
-#include "dialog/CExDlg.h"
+#include "ScreenDriver.h"
 #include "dialog/resource.h"
-#include "ui/qt/ListCtrl.h"
-#include <QAbstractButton>
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QScreen>
 #include <cstdlib>
 
 namespace {
 
 Problem ExpectStatus(ScenarioContext& ctx, const Args& args)
 {
-    const QString found = StatusLine(ctx.dlg)->text();
-    if (found.toUtf8().toStdString() != args[0])
-        return Mismatch("status " + QuoteArgument(args[0]), Quoted(found));
+    const std::string found = ctx.screen.StatusText();
+    if (found != args[0])
+        return Mismatch("status " + QuoteArgument(args[0]), QuoteArgument(found));
     return std::nullopt;
 }
 
@@ -24,7 +18,7 @@ Problem ExpectRename(ScenarioContext& ctx, const Args& args)
 {
     if (args[0] != "enabled" && args[0] != "disabled")
         return Mismatch("enabled or disabled", QuoteArgument(args[0]));
-    const bool enabled = DialogButton(ctx.dlg, IDC_RENAME)->isEnabled();
+    const bool enabled = ctx.screen.IsButtonEnabled(IDC_RENAME);
     if (enabled != (args[0] == "enabled"))
         return Mismatch("Rename " + args[0], enabled ? "it enabled" : "it disabled");
     return std::nullopt;
@@ -32,16 +26,11 @@ Problem ExpectRename(ScenarioContext& ctx, const Args& args)
 
 Problem ExpectFocus(ScenarioContext& ctx, const Args& args)
 {
-    QWidget* expected = nullptr;
-    if (args[0] == "list")
-        expected = FileList(ctx.dlg);
-    else if (args[0] == "format")
-        expected = FormatBox(ctx.dlg);
-    else
+    const std::optional<ScreenControl> expected = ScreenControlNamed(args[0]);
+    if (!expected)
         return Mismatch("list or format", QuoteArgument(args[0]));
-    QWidget* found = QApplication::focusWidget();
-    if (found != expected)
-        return Mismatch("the focus on " + DescribeWidget(expected), "it on " + DescribeWidget(found));
+    if (!ctx.screen.HasFocus(*expected))
+        return Mismatch("the focus on " + ctx.screen.ControlName(*expected), "it on " + ctx.screen.FocusOwner());
     return std::nullopt;
 }
 
@@ -57,7 +46,7 @@ Problem ExpectRowInHand(const std::string& word, const std::string& found)
 }
 
 // The program's display name, as its window's caption says it.
-const QString kDisplayName = QStringLiteral("Quillfold");
+const std::string kDisplayName = "Quillfold";
 
 Problem ExpectMessage(ScenarioContext& ctx, const Args& args)
 {
@@ -66,15 +55,16 @@ Problem ExpectMessage(ScenarioContext& ctx, const Args& args)
     if (args[1] != "ok" && args[1] != "yesnocancel")
         return Mismatch("ok or yesnocancel", QuoteArgument(args[1]));
     const std::string expected = "a message box " + args[0] + " " + args[1] + " " + QuoteArgument(args[2])
-        + " captioned " + Quoted(kDisplayName);
+        + " captioned " + QuoteArgument(kDisplayName);
     auto& shown = ctx.modals.UncheckedMessages();
     if (shown.empty())
         return Mismatch(expected, "none shown");
     const ShownMessage box = shown.front();
     shown.pop_front();
-    if (box.icon != args[0] || box.buttons != args[1] || box.text != FromBytes(args[2]) || box.caption != kDisplayName)
+    if (box.icon != args[0] || box.buttons != args[1] || box.text != args[2] || box.caption != kDisplayName)
         return Mismatch(expected,
-                        box.icon + " " + box.buttons + " " + Quoted(box.text) + " captioned " + Quoted(box.caption));
+                        box.icon + " " + box.buttons + " " + QuoteArgument(box.text) + " captioned "
+                            + QuoteArgument(box.caption));
     if (args.size() > 3)
         return ExpectRowInHand(args[3], box.rowInHand);
     return std::nullopt;
@@ -82,42 +72,52 @@ Problem ExpectMessage(ScenarioContext& ctx, const Args& args)
 
 Problem ExpectPrompt(ScenarioContext& ctx, const Args& args)
 {
-    const QString caption = QStringLiteral("Enter String");
-    const QString label = QStringLiteral("String:");
-    const std::string expected =
-        "a prompt " + QuoteArgument(args[0]) + " captioned " + Quoted(caption) + " labelled " + Quoted(label);
+    const std::string caption = "Enter String";
+    const std::string label = "String:";
+    const std::string expected = "a prompt " + QuoteArgument(args[0]) + " captioned " + QuoteArgument(caption)
+        + " labelled " + QuoteArgument(label);
     auto& shown = ctx.modals.UncheckedPrompts();
     if (shown.empty())
         return Mismatch(expected, "none shown");
     const ShownPrompt prompt = shown.front();
     shown.pop_front();
-    if (prompt.prompt != FromBytes(args[0]) || prompt.caption != caption || prompt.label != label)
+    if (prompt.prompt != args[0] || prompt.caption != caption || prompt.label != label)
         return Mismatch(expected,
-                        Quoted(prompt.prompt) + " captioned " + Quoted(prompt.caption) + " labelled "
-                            + Quoted(prompt.label));
+                        QuoteArgument(prompt.prompt) + " captioned " + QuoteArgument(prompt.caption) + " labelled "
+                            + QuoteArgument(prompt.label));
     if (args.size() > 1)
         return ExpectRowInHand(args[1], prompt.rowInHand);
     return std::nullopt;
 }
 
+// A rectangle's centre as the toolkits reckon it: the middle pixel, rounded down.
+int Middle(int start, int length)
+{
+    return (2 * start + length - 1) / 2;
+}
+
 // The whole window, frame included, lies in its screen's available area, centred there.
 Problem ExpectWindowFits(ScenarioContext& ctx, const Args&)
 {
-    const QRect available = ctx.dlg.screen()->availableGeometry();
-    const QRect frame = ctx.dlg.frameGeometry();
-    const auto text = [](const QRect& r) {
-        return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + ","
-            + std::to_string(r.y());
+    const ScreenRect available = ctx.screen.AvailableArea();
+    const ScreenRect frame = ctx.screen.WindowFrame();
+    const auto text = [](const ScreenRect& r) {
+        return std::to_string(r.width) + "x" + std::to_string(r.height) + " at " + std::to_string(r.x) + ","
+            + std::to_string(r.y);
     };
-    const QPoint offCentre = frame.center() - available.center();
-    if (!available.contains(frame) || std::abs(offCentre.x()) > 1 || std::abs(offCentre.y()) > 1)
+    const bool inside = frame.x >= available.x && frame.y >= available.y
+        && frame.x + frame.width <= available.x + available.width
+        && frame.y + frame.height <= available.y + available.height;
+    const int offCentreX = Middle(frame.x, frame.width) - Middle(available.x, available.width);
+    const int offCentreY = Middle(frame.y, frame.height) - Middle(available.y, available.height);
+    if (!inside || std::abs(offCentreX) > 1 || std::abs(offCentreY) > 1)
         return Mismatch("the window centred within the available area " + text(available), text(frame));
     return std::nullopt;
 }
 
 Problem ExpectClosed(ScenarioContext& ctx, const Args&)
 {
-    if (ctx.dlg.isVisible())
+    if (ctx.screen.IsOpen())
         return Mismatch("the main dialog ended", "it open");
     return std::nullopt;
 }

@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "DialogControls.h"
 #include "FileDialogAnswer.h"
 #include "KeyInput.h"
 #include "ScenarioContext.h"
@@ -9,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +53,11 @@ QString LabelText(const CStringPromptDlg& prompt, int nID)
     return prompt.DlgItem<QLabel>(nID)->text();
 }
 
+QString FileName(const std::string& bytes)
+{
+    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
 // The progress window at once and the events served after every item, so that every count shows.
 constexpr LongWorkTiming kWatchedTiming{std::chrono::milliseconds(0), std::chrono::milliseconds(0)};
 
@@ -76,7 +83,8 @@ QMessageBox::StandardButton ButtonOf(Reply reply)
 
 } // namespace
 
-ModalAnswerer::ModalAnswerer(QWidget* mainWindow, FailFn fail) : m_mainWindow(mainWindow), m_fail(std::move(fail))
+ModalAnswerer::ModalAnswerer(QWidget* mainWindow, AnswerQueue& queue, FailFn fail)
+    : m_mainWindow(mainWindow), m_queue(queue), m_fail(std::move(fail))
 {
     qApp->installEventFilter(this);
 }
@@ -87,35 +95,9 @@ ModalAnswerer::~ModalAnswerer()
     LongWork::setTiming(m_mainWindow, {});
 }
 
-void ModalAnswerer::QueueAnswer(std::optional<QString> text)
+void ModalAnswerer::PrepareLongWork()
 {
-    m_answers.push_back(std::move(text));
-}
-
-void ModalAnswerer::QueueReply(Reply reply)
-{
-    m_replies.push_back(reply);
-}
-
-void ModalAnswerer::QueueStop(int afterItems)
-{
-    m_stops.push_back(afterItems);
-    LongWork::setTiming(m_mainWindow, kWatchedTiming);
-}
-
-void ModalAnswerer::DropUnusedAnswersAndReplies()
-{
-    m_answers.clear();
-    m_replies.clear();
-    m_stops.clear();
-    LongWork::setTiming(m_mainWindow, {});
-}
-
-bool ModalAnswerer::DropUnusedFileChoice()
-{
-    const bool unused = m_fileChoice.has_value();
-    m_fileChoice.reset();
-    return unused;
+    LongWork::setTiming(m_mainWindow, m_queue.UnusedStops() > 0 ? kWatchedTiming : LongWorkTiming{});
 }
 
 bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event)
@@ -138,11 +120,6 @@ bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-std::string RowInHand(int row)
-{
-    return "current row " + std::to_string(row) + ", in view";
-}
-
 std::string RowInHand(const QWidget& mainWindow)
 {
     const ListCtrl* list = mainWindow.findChild<ListCtrl*>();
@@ -156,11 +133,11 @@ std::string RowInHand(const QWidget& mainWindow)
 void ModalAnswerer::Record(QDialog& window)
 {
     if (auto* box = qobject_cast<QMessageBox*>(&window)) {
-        m_messages.push_back({IconWord(box->icon()), ButtonsWord(box->standardButtons()), box->text(),
-                              box->windowTitle(), RowInHand(*m_mainWindow)});
+        m_queue.RecordMessage({IconWord(box->icon()), ButtonsWord(box->standardButtons()), ToBytes(box->text()),
+                               ToBytes(box->windowTitle()), RowInHand(*m_mainWindow)});
     } else if (auto* prompt = qobject_cast<CStringPromptDlg*>(&window)) {
-        m_prompts.push_back({LabelText(*prompt, IDC_PROMPT), prompt->windowTitle(),
-                             LabelText(*prompt, IDC_STRING_LABEL), RowInHand(*m_mainWindow)});
+        m_queue.RecordPrompt({ToBytes(LabelText(*prompt, IDC_PROMPT)), ToBytes(prompt->windowTitle()),
+                              ToBytes(LabelText(*prompt, IDC_STRING_LABEL)), RowInHand(*m_mainWindow)});
     }
 }
 
@@ -185,16 +162,14 @@ void ModalAnswerer::Answer(QDialog& window)
 // (kWatchedTiming), and the count is read each time.
 void ModalAnswerer::WatchProgress(QProgressDialog& progress)
 {
-    if (m_stops.empty())
+    if (m_queue.UnusedStops() == 0)
         return;
     if (progress.findChild<QPushButton*>() == nullptr) {
         m_fail(*Mismatch("a progress window with Stop", "none"));
         return;
     }
-    const int afterItems = m_stops.front();
-    m_stops.pop_front();
-    if (m_stops.empty())
-        LongWork::setTiming(m_mainWindow, {});
+    const int afterItems = *m_queue.TakeStop();
+    PrepareLongWork();
     PressStopWhenDue(&progress, afterItems);
 }
 
@@ -227,12 +202,10 @@ void ModalAnswerer::AnswerMessage(QMessageBox& box)
         box.reject();
         return;
     }
-    if (m_replies.empty() && !m_lenient)
+    bool missing = false;
+    const Reply reply = m_queue.TakeReply(missing);
+    if (missing)
         m_fail(*Mismatch("a reply queued for the message box " + Quoted(box.text()), "none"));
-    const Reply reply = m_replies.empty() ? Reply::Cancel : m_replies.front();
-    if (!m_replies.empty())
-        m_replies.pop_front();
-    m_givenReplies.push_back(reply);
     box.button(ButtonOf(reply))->click();
 }
 
@@ -241,19 +214,18 @@ void ModalAnswerer::AnswerPrompt(CStringPromptDlg& prompt)
     auto* edit = prompt.DlgItem<QLineEdit>(IDC_STRING);
     auto* ok = prompt.DlgItem<QAbstractButton>(IDOK_BUTTON);
     auto* cancel = prompt.DlgItem<QAbstractButton>(IDCANCEL_BUTTON);
-    if (m_answers.empty() && !m_lenient)
+    bool missing = false;
+    const std::optional<std::string> answer = m_queue.TakeAnswer(missing);
+    if (missing)
         m_fail(*Mismatch("an answer queued for the prompt " + Quoted(LabelText(prompt, IDC_PROMPT)), "none"));
-    const std::optional<QString> answer = m_answers.empty() ? std::nullopt : m_answers.front();
-    if (!m_answers.empty())
-        m_answers.pop_front();
-    m_givenAnswers.push_back(answer);
     if (!answer) {
         cancel->click();
         return;
     }
-    TypeText(edit, *answer);
-    if (edit->text() != *answer) {
-        m_fail(*Mismatch("the prompt's edit box to read " + Quoted(*answer) + " once typed", Quoted(edit->text())));
+    const QString text = FromBytes(*answer);
+    TypeText(edit, text);
+    if (edit->text() != text) {
+        m_fail(*Mismatch("the prompt's edit box to read " + Quoted(text) + " once typed", Quoted(edit->text())));
         cancel->click();
         return;
     }
@@ -262,18 +234,20 @@ void ModalAnswerer::AnswerPrompt(CStringPromptDlg& prompt)
 
 void ModalAnswerer::AnswerFileDialog(QFileDialog& dialog)
 {
-    if (!m_fileChoice) {
+    const std::optional<FileDialogChoice> choice = m_queue.TakeFileChoice();
+    if (!choice) {
         m_fail(*Mismatch("no file dialog", "one open"));
         dialog.reject();
         return;
     }
-    const FileDialogChoice choice = std::move(*m_fileChoice);
-    m_fileChoice.reset();
-    if (choice.cancel) {
+    if (choice->cancel) {
         CancelFileDialog(dialog);
         return;
     }
-    if (Problem problem = ConfirmFiles(dialog, choice.directory, choice.paths)) {
+    QStringList paths;
+    for (const std::string& path : choice->paths)
+        paths << FileName(path);
+    if (Problem problem = ConfirmFiles(dialog, FileName(choice->directory), paths)) {
         m_fail(*problem);
         if (dialog.isVisible())
             CancelFileDialog(dialog);
