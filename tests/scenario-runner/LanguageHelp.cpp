@@ -1,7 +1,9 @@
 #include "LanguageHelp.h"
 #include "Commands.h"
+#include "ScriptKinds.h"
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -14,6 +16,20 @@ constexpr const char* kIntro =
     "command goes through the same widgets, events and handlers as a real session. Prints \"ok FILE\" or \"FAILED "
     "FILE:LINE: what was expected, what was found\" for each file, then \"N passed, N failed\", and exits 0 only when "
     "none failed. The first failed check ends that file.";
+
+// Says which scripts run over any toolkit's front end.
+std::string NeutralNote()
+{
+    const std::vector<std::string>& posixOnly = PosixOnlyCommands();
+    std::string names;
+    for (std::size_t i = 0; i < posixOnly.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == posixOnly.size() ? " or " : ", ") + posixOnly[i];
+    return "The commands work the window through a small driver that each toolkit's front end has, and the disk "
+           "through the platform's own calls, so a script is toolkit-neutral unless it uses "
+        + names
+        + ", which name what only POSIX or Linux has (error and call names, Linux's disks). --neutral prints which "
+          "kind each FILE is.";
+}
 
 constexpr const char* kSyntax[] = {
     "One command a line. Blank lines and lines whose first non-blank character is # are skipped.",
@@ -67,8 +83,11 @@ void AppendCommand(std::string& out, const CommandEntry& entry)
 
 std::string LanguageHelp()
 {
-    std::string out = "usage: scenario-runner FILE...\n       scenario-runner --help\n\n";
+    std::string out =
+        "usage: scenario-runner FILE...\n       scenario-runner --neutral FILE...\n       scenario-runner --help\n\n";
     AppendWrapped(out, kIntro, 0, 0);
+    out += "\n";
+    AppendWrapped(out, NeutralNote(), 0, 0);
     out += "\nSyntax:\n";
     for (const char* line : kSyntax) {
         out += "  ";
