@@ -1,7 +1,7 @@
 #include "core/FileRecord.h"
-#include "core/ExchangeNames.h"
 #include "core/PathText.h"
-#include "core/RenameNoReplace.h"
+#include "core/fs/ExchangeNames.h"
+#include "core/fs/RenameNoReplace.h"
 #include <array>
 #include <optional>
 #include <string_view>

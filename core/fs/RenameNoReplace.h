@@ -1,7 +1,7 @@
 #pragma once
-#include "core/DirectoryReader.h"
-#include "core/fs/FsCause.h"
+#include "core/fs/DirectoryReader.h"
 #include "core/fs/FolderHandle.h"
+#include "core/fs/FsCause.h"
 #include <optional>
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "FaultInjection.h"
+#include "core/fs/ExchangeNames.h"
 #include "core/fs/posix/DirectorySyscalls.h"
-#include "core/ExchangeNames.h"
 #include "core/fs/posix/RenameSyscalls.h"
 
 #include <cerrno>

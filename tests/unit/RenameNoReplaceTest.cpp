@@ -1,8 +1,8 @@
-#include "core/RenameNoReplace.h"
+#include "core/fs/RenameNoReplace.h"
 #include "FaultInjection.h"
 #include "core/PathText.h"
-#include "core/fs/posix/RenameSyscalls.h"
 #include "core/fs/posix/ErrnoCause.h"
+#include "core/fs/posix/RenameSyscalls.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

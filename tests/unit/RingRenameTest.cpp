@@ -1,6 +1,6 @@
 #include "core/RingRename.h"
 #include "FaultInjection.h"
-#include "core/ExchangeNames.h"
+#include "core/fs/ExchangeNames.h"
 #include "core/fs/posix/StatInfo.h"
 #include "support/TempDir.h"
 

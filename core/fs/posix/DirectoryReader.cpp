@@ -1,4 +1,4 @@
-#include "core/DirectoryReader.h"
+#include "core/fs/DirectoryReader.h"
 #include "core/fs/posix/DirectorySyscalls.h"
 #include "core/fs/posix/StatInfo.h"
 

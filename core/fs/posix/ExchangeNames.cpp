@@ -1,4 +1,4 @@
-#include "core/ExchangeNames.h"
+#include "core/fs/ExchangeNames.h"
 #include "core/PathText.h"
 #include "core/fs/posix/ErrnoCause.h"
 #include "core/fs/posix/FolderPaths.h"

@@ -1,4 +1,4 @@
-#include "core/RenameNoReplace.h"
+#include "core/fs/RenameNoReplace.h"
 #include "core/NaturalOrder.h"
 #include "core/PathText.h"
 #include "core/fs/posix/ErrnoCause.h"
