@@ -9,8 +9,8 @@
 // folders are never moved (IsFolder). A "/" in a name leads into sub-folders reached
 // without following any link. ExchangeUnsupported tells the causes of a kernel or a file
 // system that cannot.
-FsCause ExchangeAt(int dirA, const std::string& a, const EntryStamp& atA, int dirB, const std::string& b,
-                   const EntryStamp& atB);
+FsCause ExchangeAt(const FolderHandle& dirA, const std::string& a, const EntryStamp& atA, const FolderHandle& dirB,
+                   const std::string& b, const EntryStamp& atB);
 bool ExchangeUnsupported(FsCause cause);
 
 // The system call behind ExchangeAt (renameat2 with RENAME_EXCHANGE); tests swap it to

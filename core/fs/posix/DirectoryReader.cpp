@@ -1,5 +1,6 @@
 #include "core/fs/DirectoryReader.h"
 #include "core/fs/posix/DirectorySyscalls.h"
+#include "core/fs/posix/NativeFolder.h"
 #include "core/fs/posix/StatInfo.h"
 
 #include <cerrno>
@@ -118,14 +119,14 @@ std::vector<DirectoryEntry> ReadDirectory(const std::string& dir)
     return ReadStream(OpenStream(AT_FDCWD, dir.c_str()));
 }
 
-std::vector<DirectoryEntry> ReadDirectoryAt(int dir)
+std::vector<DirectoryEntry> ReadDirectoryAt(const FolderHandle& dir)
 {
-    return ReadStream(OpenStream(dir, "."));
+    return ReadStream(OpenStream(NativeFolder::Of(dir), "."));
 }
 
-std::optional<std::vector<DirectoryEntry>> ReadWholeDirectoryAt(int dir)
+std::optional<std::vector<DirectoryEntry>> ReadWholeDirectoryAt(const FolderHandle& dir)
 {
-    auto [entries, whole] = ReadStreamToEnd(OpenStream(dir, "."));
+    auto [entries, whole] = ReadStreamToEnd(OpenStream(NativeFolder::Of(dir), "."));
     if (!whole)
         return std::nullopt;
     return std::move(entries);
@@ -136,9 +137,9 @@ std::optional<bool> DirectoryListsName(const std::string& dir, const std::string
     return StreamListsName(OpenStream(AT_FDCWD, dir.c_str()), name);
 }
 
-std::optional<bool> DirectoryListsNameAt(int dir, const std::string& name)
+std::optional<bool> DirectoryListsNameAt(const FolderHandle& dir, const std::string& name)
 {
-    return StreamListsName(OpenStream(dir, "."), name);
+    return StreamListsName(OpenStream(NativeFolder::Of(dir), "."), name);
 }
 
 bool StatDirectory(const std::string& path, FolderIdentity& id)

@@ -2,6 +2,7 @@
 #include "core/PathText.h"
 #include "core/fs/posix/ErrnoCause.h"
 #include "core/fs/posix/FolderPaths.h"
+#include "core/fs/posix/NativeFolder.h"
 #include "core/fs/posix/StatInfo.h"
 
 #include <cerrno>
@@ -42,15 +43,15 @@ struct Side {
 
 // Reaches the entry of a name that may hold "/" from dir, and checks it is the stamped
 // file and no folder. Returns 0 or an errno value.
-int Reach(int dir, const std::string& relative, const EntryStamp& stamp, Side& side)
+int Reach(const FolderHandle& dir, const std::string& relative, const EntryStamp& stamp, Side& side)
 {
     const std::size_t nameStart = NameStart(relative);
-    side.dir = dir;
+    side.dir = NativeFolder::Of(dir);
     side.name = relative.substr(nameStart);
     if (nameStart > 0) {
-        if (const int err = OpenSubFolder(dir, FolderPart(relative), side.held, &OpenAt))
+        if (const int err = OpenSubFolder(NativeFolder::Of(dir), FolderPart(relative), side.held, &OpenAt))
             return err;
-        side.dir = side.held.fd();
+        side.dir = NativeFolder::Of(side.held);
     }
     struct stat st {};
     if (::fstatat(side.dir, side.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -62,8 +63,8 @@ int Reach(int dir, const std::string& relative, const EntryStamp& stamp, Side& s
 
 } // namespace
 
-FsCause ExchangeAt(int dirA, const std::string& a, const EntryStamp& atA, int dirB, const std::string& b,
-                   const EntryStamp& atB)
+FsCause ExchangeAt(const FolderHandle& dirA, const std::string& a, const EntryStamp& atA, const FolderHandle& dirB,
+                   const std::string& b, const EntryStamp& atB)
 {
     Side sideA;
     Side sideB;

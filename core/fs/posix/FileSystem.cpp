@@ -1,6 +1,7 @@
 #include "core/fs/FileSystem.h"
 #include "core/fs/posix/DirectorySyscalls.h"
 #include "core/fs/posix/ErrnoCause.h"
+#include "core/fs/posix/NativeFolder.h"
 #include "core/fs/posix/StatInfo.h"
 
 #include <cerrno>
@@ -19,35 +20,35 @@ FsCause Opened(int fd, FolderHandle& out)
 {
     if (fd < 0)
         return CauseOfErrno(errno);
-    out.reset(fd);
+    NativeFolder::Reset(out, fd);
     return FsCause::None;
 }
 
 } // namespace
 
-FsCause OpenChildFolder(int dir, const std::string& name, FolderHandle& out)
+FsCause OpenChildFolder(const FolderHandle& dir, const std::string& name, FolderHandle& out)
 {
-    return Opened(DirectoryCalls().openat(dir, name.c_str(), kReadFlags | O_NOFOLLOW), out);
+    return Opened(DirectoryCalls().openat(NativeFolder::Of(dir), name.c_str(), kReadFlags | O_NOFOLLOW), out);
 }
 
-FsCause OpenParentFolder(int dir, FolderHandle& out)
+FsCause OpenParentFolder(const FolderHandle& dir, FolderHandle& out)
 {
-    return Opened(DirectoryCalls().openat(dir, "..", kReadFlags), out);
+    return Opened(DirectoryCalls().openat(NativeFolder::Of(dir), "..", kReadFlags), out);
 }
 
-FsCause LookAtEntry(int dir, const std::string& name, EntryInfo& out)
+FsCause LookAtEntry(const FolderHandle& dir, const std::string& name, EntryInfo& out)
 {
     struct stat st {};
-    if (DirectoryCalls().fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (DirectoryCalls().fstatat(NativeFolder::Of(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return CauseOfErrno(errno);
     out = InfoOf(st);
     return FsCause::None;
 }
 
-FsCause IdentityOfFolder(int dir, FileIdentity& out)
+FsCause IdentityOfFolder(const FolderHandle& dir, FileIdentity& out)
 {
     struct stat st {};
-    if (::fstat(dir, &st) != 0)
+    if (::fstat(NativeFolder::Of(dir), &st) != 0)
         return CauseOfErrno(errno);
     out = IdentityOf(st);
     return FsCause::None;

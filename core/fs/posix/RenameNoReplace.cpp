@@ -3,6 +3,7 @@
 #include "core/PathText.h"
 #include "core/fs/posix/ErrnoCause.h"
 #include "core/fs/posix/FolderPaths.h"
+#include "core/fs/posix/NativeFolder.h"
 #include "core/fs/posix/RenameSyscalls.h"
 #include "core/fs/posix/StatInfo.h"
 
@@ -59,21 +60,22 @@ int ErrnoOf(int result)
 
 // One end of a rename: the folder that holds the entry, and its name there.
 struct End {
-    int dir;
+    const FolderHandle* folder;
     std::string name;
+    int dir() const { return NativeFolder::Of(*folder); }
 };
 
 // Reaches the folder of a name that may hold separators from dir, links not followed.
-int Resolve(int dir, const std::string& relative, FolderHandle& held, End& end)
+int Resolve(const FolderHandle& dir, const std::string& relative, FolderHandle& held, End& end)
 {
     const std::size_t nameStart = NameStart(relative);
     if (nameStart == 0) {
-        end = {dir, relative};
+        end = {&dir, relative};
         return 0;
     }
-    if (const int err = OpenSubFolder(dir, FolderPart(relative), held, g_calls.openFolder))
+    if (const int err = OpenSubFolder(NativeFolder::Of(dir), FolderPart(relative), held, g_calls.openFolder))
         return err;
-    end = {held.fd(), relative.substr(nameStart)};
+    end = {&held, relative.substr(nameStart)};
     return 0;
 }
 
@@ -81,11 +83,11 @@ bool SameEntry(const End& a, const End& b)
 {
     if (a.name != b.name)
         return false;
-    if (a.dir == b.dir)
+    if (a.folder == b.folder)
         return true;
     struct stat x {};
     struct stat y {};
-    return fstat(a.dir, &x) == 0 && fstat(b.dir, &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+    return fstat(a.dir(), &x) == 0 && fstat(b.dir(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
 // A name that is no entry (a folder part alone, ".", "..") cannot be renamed to or from.
@@ -103,7 +105,7 @@ bool NamesSourceItself(const End& from, const End& to)
         return false;
     struct stat a {};
     struct stat b {};
-    if (g_calls.lstat(from.dir, from.name.c_str(), &a) != 0 || g_calls.lstat(to.dir, to.name.c_str(), &b) != 0)
+    if (g_calls.lstat(from.dir(), from.name.c_str(), &a) != 0 || g_calls.lstat(to.dir(), to.name.c_str(), &b) != 0)
         return false;
     if (a.st_dev != b.st_dev || a.st_ino != b.st_ino || a.st_ino == 0)
         return false;
@@ -113,7 +115,7 @@ bool NamesSourceItself(const End& from, const End& to)
     if (b.st_nlink == 1)
         return true;
     // A directory that cannot be read counts as listing it, which keeps to the refusing side.
-    return !DirectoryListsNameAt(to.dir, to.name).value_or(true);
+    return !DirectoryListsNameAt(*to.folder, to.name).value_or(true);
 }
 
 // A temporary name in from's folder that nothing holds yet.
@@ -122,7 +124,7 @@ std::string FreeName(const End& from)
     for (unsigned n = 0;; ++n) {
         std::string name = ".quillfold-" + std::to_string(getpid()) + "-" + std::to_string(n);
         struct stat st {};
-        if (g_calls.lstat(from.dir, name.c_str(), &st) != 0)
+        if (g_calls.lstat(from.dir(), name.c_str(), &st) != 0)
             return name;
     }
 }
@@ -135,7 +137,7 @@ bool GoneSoon(const End& end)
     constexpr int kLooks = 30;
     for (int look = 0;; ++look) {
         struct stat st {};
-        if (g_calls.lstat(end.dir, end.name.c_str(), &st) != 0)
+        if (g_calls.lstat(end.dir(), end.name.c_str(), &st) != 0)
             return errno == ENOENT;
         if (look == kLooks)
             return false;
@@ -148,12 +150,12 @@ bool GoneSoon(const End& end)
 // is free exactly when the name it held went with it.
 int RenameThroughTemporaryName(const End& from, const End& to)
 {
-    const End aside{from.dir, FreeName(from)};
-    if (g_calls.rename(from.dir, from.name.c_str(), aside.dir, aside.name.c_str()) != 0)
+    const End aside{from.folder, FreeName(from)};
+    if (g_calls.rename(from.dir(), from.name.c_str(), aside.dir(), aside.name.c_str()) != 0)
         return errno;
     const bool stillThere = !GoneSoon(to);
     const End back = stillThere ? from : to;
-    if (g_calls.rename(aside.dir, aside.name.c_str(), back.dir, back.name.c_str()) != 0)
+    if (g_calls.rename(aside.dir(), aside.name.c_str(), back.dir(), back.name.c_str()) != 0)
         return errno;
     return stillThere ? EEXIST : 0;
 }
@@ -162,7 +164,7 @@ bool InodeUnknown(const End& from, const End& to)
 {
     struct stat a {};
     struct stat b {};
-    return g_calls.lstat(from.dir, from.name.c_str(), &a) == 0 && g_calls.lstat(to.dir, to.name.c_str(), &b) == 0
+    return g_calls.lstat(from.dir(), from.name.c_str(), &a) == 0 && g_calls.lstat(to.dir(), to.name.c_str(), &b) == 0
         && (a.st_ino == 0 || b.st_ino == 0) && (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT);
 }
 
@@ -170,8 +172,8 @@ bool InodeUnknown(const End& from, const End& to)
 int RenameOntoExisting(const End& from, const End& to)
 {
     if (NamesSourceItself(from, to))
-        return ErrnoOf(g_calls.rename(from.dir, from.name.c_str(), to.dir, to.name.c_str()));
-    if (from.dir == to.dir && FoldsEqual(from.name, to.name) && InodeUnknown(from, to))
+        return ErrnoOf(g_calls.rename(from.dir(), from.name.c_str(), to.dir(), to.name.c_str()));
+    if (from.folder == to.folder && FoldsEqual(from.name, to.name) && InodeUnknown(from, to))
         return RenameThroughTemporaryName(from, to);
     return EEXIST;
 }
@@ -184,20 +186,21 @@ int RenameOntoExisting(const End& from, const End& to)
 int RenameAfterCheck(const End& from, const End& to)
 {
     struct stat st {};
-    if (g_calls.lstat(to.dir, to.name.c_str(), &st) == 0)
+    if (g_calls.lstat(to.dir(), to.name.c_str(), &st) == 0)
         return RenameOntoExisting(from, to);
     // Only a target known to be missing may be renamed onto: after any other failure
     // (EIO, EACCES, ENOMEM) the target may well exist, and rename() would replace it.
     if (errno != ENOENT)
         return errno;
-    const int placeholder = openat(to.dir, to.name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int placeholder =
+        openat(to.dir(), to.name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (placeholder < 0)
         return errno == EEXIST ? RenameOntoExisting(from, to) : errno;
     close(placeholder);
-    if (g_calls.rename(from.dir, from.name.c_str(), to.dir, to.name.c_str()) == 0)
+    if (g_calls.rename(from.dir(), from.name.c_str(), to.dir(), to.name.c_str()) == 0)
         return 0;
     const int err = errno;
-    unlinkat(to.dir, to.name.c_str(), 0);
+    unlinkat(to.dir(), to.name.c_str(), 0);
     return err;
 }
 
@@ -209,11 +212,11 @@ bool RefusesHardLinks(int err)
 // link() never replaces its target, so link plus unlink is a rename that cannot replace.
 int RenameByLink(const End& from, const End& to)
 {
-    if (g_calls.link(from.dir, from.name.c_str(), to.dir, to.name.c_str()) == 0) {
-        if (g_calls.unlink(from.dir, from.name.c_str()) == 0)
+    if (g_calls.link(from.dir(), from.name.c_str(), to.dir(), to.name.c_str()) == 0) {
+        if (g_calls.unlink(from.dir(), from.name.c_str()) == 0)
             return 0;
         const int err = errno;
-        g_calls.unlink(to.dir, to.name.c_str());
+        g_calls.unlink(to.dir(), to.name.c_str());
         return err;
     }
     const int err = errno;
@@ -233,7 +236,7 @@ bool RefusesNoReplaceFlag(int err)
 
 int MoveNoReplace(const End& from, const End& to)
 {
-    if (g_calls.renameNoReplace(from.dir, from.name.c_str(), to.dir, to.name.c_str()) == 0)
+    if (g_calls.renameNoReplace(from.dir(), from.name.c_str(), to.dir(), to.name.c_str()) == 0)
         return 0;
     const int err = errno;
     if (err == EEXIST)
@@ -250,7 +253,7 @@ RenameResult CheckAfter(const End& from, const End& to, const std::string& toNam
 {
     struct stat st {};
     // A look that fails tells nothing: the rename itself succeeded.
-    if (g_calls.lstat(to.dir, to.name.c_str(), &st) != 0)
+    if (g_calls.lstat(to.dir(), to.name.c_str(), &st) != 0)
         return {};
     const bool folder = S_ISDIR(st.st_mode);
     if (!folder && (!listed.known() || MayBeStamped(InfoOf(st), listed)))
@@ -282,7 +285,7 @@ int RenameNoReplaceErrno(const std::string& from, const std::string& to)
     if (const int err = DirectoryPartOpened(from, fromDir, fromName))
         return err;
     struct stat st {};
-    if (g_calls.lstat(fromDir.fd(), fromName.c_str(), &st) != 0)
+    if (g_calls.lstat(NativeFolder::Of(fromDir), fromName.c_str(), &st) != 0)
         return errno;
     if (S_ISDIR(st.st_mode) || !IsEntryName(fromName))
         return EISDIR;
@@ -292,8 +295,8 @@ int RenameNoReplaceErrno(const std::string& from, const std::string& to)
         return 0;
     if (!IsEntryName(toName))
         return EEXIST;
-    const End source{fromDir.fd(), fromName};
-    const End target{toDir.fd(), toName};
+    const End source{&fromDir, fromName};
+    const End target{&toDir, toName};
     return MoveNoReplace(source, target);
 }
 
@@ -311,7 +314,8 @@ RenameSyscalls UseRenameSyscalls(const RenameSyscalls& calls)
     return previous;
 }
 
-RenameResult RenameNoReplaceAt(int dir, const std::string& from, const std::string& to, const EntryStamp& listed)
+RenameResult RenameNoReplaceAt(const FolderHandle& dir, const std::string& from, const std::string& to,
+                               const EntryStamp& listed)
 {
     FolderHandle fromHeld;
     FolderHandle toHeld;
@@ -322,7 +326,7 @@ RenameResult RenameNoReplaceAt(int dir, const std::string& from, const std::stri
     // Folders are read, never written. A record reaches one when its file's name ends in
     // a dot ("photo." has the path "photo"): renaming it would move all beneath it.
     struct stat st {};
-    if (g_calls.lstat(source.dir, source.name.c_str(), &st) != 0)
+    if (g_calls.lstat(source.dir(), source.name.c_str(), &st) != 0)
         return Failed(errno);
     if (S_ISDIR(st.st_mode) || !IsEntryName(source.name))
         return {FsCause::IsFolder, {}};
@@ -347,7 +351,7 @@ FsCause OpenListedFolder(const std::string& path, const std::optional<FolderIden
     struct stat st {};
     // A weak identity has no inode to compare: the real path opened is the rest of it.
     if (identity
-        && (fstat(opened.fd(), &st) != 0 || st.st_dev != identity->volume
+        && (fstat(NativeFolder::Of(opened), &st) != 0 || st.st_dev != identity->volume
             || (!identity->weak && st.st_ino != identity->file)))
         return FsCause::NotFound;
     out = std::move(opened);
