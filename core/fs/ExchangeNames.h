@@ -12,10 +12,3 @@
 FsCause ExchangeAt(const FolderHandle& dirA, const std::string& a, const EntryStamp& atA, const FolderHandle& dirB,
                    const std::string& b, const EntryStamp& atB);
 bool ExchangeUnsupported(FsCause cause);
-
-// The system call behind ExchangeAt (renameat2 with RENAME_EXCHANGE); tests swap it to
-// play file systems without it and to fail it on demand. Returns 0, or -1 with errno set.
-using ExchangeSyscall = int (*)(int dirA, const char* a, int dirB, const char* b);
-ExchangeSyscall SystemExchangeSyscall();
-// ExchangeAt uses call from now on; returns the one it used until now.
-ExchangeSyscall UseExchangeSyscall(ExchangeSyscall call);

@@ -135,11 +135,6 @@ int PlayUnlink(int dir, const char* name)
     return RenameFails(FsCall::Unlink) ? -1 : g_state->renameCalls.unlink(dir, name);
 }
 
-int PlayLstat(int dir, const char* name, struct stat* st)
-{
-    return RenameFails(FsCall::Lstat) ? -1 : g_state->renameCalls.lstat(dir, name, st);
-}
-
 // The rename opens folders as the walk does: both count as "opendir".
 int PlayOpenFolder(int dir, const char* path, int flags)
 {
@@ -156,11 +151,13 @@ dirent* PlayReaddir(DIR* dir)
     return Fails(FsCall::Readdir) ? nullptr : g_state->directoryCalls.readdir(dir);
 }
 
-// A look at an entry itself is "lstat"; one that follows links, "stat".
+// A look at an entry itself is "lstat"; one that follows links, "stat". The rename looks
+// at entries as the walk does, so a look is a call of the rename seam too.
 int PlayFstatat(int dir, const char* path, struct stat* st, int flags)
 {
-    const FsCall call = (flags & AT_SYMLINK_NOFOLLOW) != 0 ? FsCall::Lstat : FsCall::Stat;
-    return Fails(call) ? -1 : g_state->directoryCalls.fstatat(dir, path, st, flags);
+    if ((flags & AT_SYMLINK_NOFOLLOW) != 0)
+        return RenameFails(FsCall::Lstat) ? -1 : g_state->directoryCalls.fstatat(dir, path, st, flags);
+    return Fails(FsCall::Stat) ? -1 : g_state->directoryCalls.fstatat(dir, path, st, flags);
 }
 
 template <typename Enum, std::size_t N>
@@ -225,7 +222,7 @@ FaultInjection::FaultInjection(FsKind kind)
     g_state = new State;
     g_state->kind = kind;
     g_state->renameCalls =
-        UseRenameSyscalls({&PlayRenameNoReplace, &PlayRename, &PlayLink, &PlayUnlink, &PlayLstat, &PlayOpenFolder});
+        UseRenameSyscalls({&PlayRenameNoReplace, &PlayRename, &PlayLink, &PlayUnlink, &PlayOpenFolder});
     g_state->directoryCalls = UseDirectorySyscalls({&PlayOpenat, &PlayReaddir, &PlayFstatat});
     g_state->exchange = UseExchangeSyscall(&PlayExchange);
 }

@@ -1,6 +1,7 @@
 #include "core/RingRename.h"
 #include "FaultInjection.h"
 #include "core/fs/ExchangeNames.h"
+#include "core/fs/posix/RenameSyscalls.h"
 #include "core/fs/posix/StatInfo.h"
 #include "support/TempDir.h"
 

@@ -210,7 +210,7 @@ int OpenFolderByPath(const std::string& path, FolderHandle& out, OpenAtCall open
     return 0;
 }
 
-int OpenSubFolder(int dir, std::string_view relative, FolderHandle& out, OpenAtCall openAt)
+int OpenSubFolderAt(int dir, std::string_view relative, FolderHandle& out, OpenAtCall openAt)
 {
     FolderHandle at = NativeFolder::Adopt(openAt(dir, ".", kLookupFlags));
     if (!at.valid())
