@@ -9,7 +9,8 @@
 
 // The file system as the walk and the folder records use it, in the core's own terms.
 // Each platform defines these once (core/fs/<platform>/), and the build takes the
-// platform's sources. A folder is held by its handle (FolderHandle).
+// platform's sources; every call goes through the seam's table (FileSystemCalls.h), which
+// tests swap to fail calls. A folder is held by its handle (FolderHandle).
 
 // A folder reached from a path: its handle (open for lookups only), its real path from
 // the root ending with a separator, and its identity.

@@ -1,6 +1,7 @@
 #include "core/fs/DirectoryReader.h"
 #include "core/fs/posix/DirectorySyscalls.h"
 #include "core/fs/posix/NativeFolder.h"
+#include "core/fs/posix/PosixFileSystem.h"
 #include "core/fs/posix/StatInfo.h"
 
 #include <cerrno>
@@ -114,17 +115,17 @@ const DirectorySyscalls& DirectoryCalls()
     return g_calls;
 }
 
-std::vector<DirectoryEntry> ReadDirectory(const std::string& dir)
+std::vector<DirectoryEntry> posix::ReadDirectory(const std::string& dir)
 {
     return ReadStream(OpenStream(AT_FDCWD, dir.c_str()));
 }
 
-std::vector<DirectoryEntry> ReadDirectoryAt(const FolderHandle& dir)
+std::vector<DirectoryEntry> posix::ReadDirectoryAt(const FolderHandle& dir)
 {
     return ReadStream(OpenStream(NativeFolder::Of(dir), "."));
 }
 
-std::optional<std::vector<DirectoryEntry>> ReadWholeDirectoryAt(const FolderHandle& dir)
+std::optional<std::vector<DirectoryEntry>> posix::ReadWholeDirectoryAt(const FolderHandle& dir)
 {
     auto [entries, whole] = ReadStreamToEnd(OpenStream(NativeFolder::Of(dir), "."));
     if (!whole)
@@ -132,12 +133,12 @@ std::optional<std::vector<DirectoryEntry>> ReadWholeDirectoryAt(const FolderHand
     return std::move(entries);
 }
 
-std::optional<bool> DirectoryListsName(const std::string& dir, const std::string& name)
+std::optional<bool> posix::DirectoryListsName(const std::string& dir, const std::string& name)
 {
     return StreamListsName(OpenStream(AT_FDCWD, dir.c_str()), name);
 }
 
-std::optional<bool> DirectoryListsNameAt(const FolderHandle& dir, const std::string& name)
+std::optional<bool> posix::DirectoryListsNameAt(const FolderHandle& dir, const std::string& name)
 {
     return StreamListsName(OpenStream(NativeFolder::Of(dir), "."), name);
 }

@@ -1,7 +1,8 @@
-#include "core/fs/FileSystem.h"
+#include "core/fs/FileSystemCalls.h"
 #include "core/fs/posix/DirectorySyscalls.h"
 #include "core/fs/posix/ErrnoCause.h"
 #include "core/fs/posix/NativeFolder.h"
+#include "core/fs/posix/PosixFileSystem.h"
 #include "core/fs/posix/StatInfo.h"
 
 #include <cerrno>
@@ -26,17 +27,17 @@ FsCause Opened(int fd, FolderHandle& out)
 
 } // namespace
 
-FsCause OpenChildFolder(const FolderHandle& dir, const std::string& name, FolderHandle& out)
+FsCause posix::OpenChildFolder(const FolderHandle& dir, const std::string& name, FolderHandle& out)
 {
     return Opened(DirectoryCalls().openat(NativeFolder::Of(dir), name.c_str(), kReadFlags | O_NOFOLLOW), out);
 }
 
-FsCause OpenParentFolder(const FolderHandle& dir, FolderHandle& out)
+FsCause posix::OpenParentFolder(const FolderHandle& dir, FolderHandle& out)
 {
     return Opened(DirectoryCalls().openat(NativeFolder::Of(dir), "..", kReadFlags), out);
 }
 
-FsCause LookAtEntry(const FolderHandle& dir, const std::string& name, EntryInfo& out)
+FsCause posix::LookAtEntry(const FolderHandle& dir, const std::string& name, EntryInfo& out)
 {
     struct stat st {};
     if (DirectoryCalls().fstatat(NativeFolder::Of(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -45,7 +46,7 @@ FsCause LookAtEntry(const FolderHandle& dir, const std::string& name, EntryInfo&
     return FsCause::None;
 }
 
-FsCause IdentityOfFolder(const FolderHandle& dir, FileIdentity& out)
+FsCause posix::IdentityOfFolder(const FolderHandle& dir, FileIdentity& out)
 {
     struct stat st {};
     if (::fstat(NativeFolder::Of(dir), &st) != 0)
@@ -54,8 +55,37 @@ FsCause IdentityOfFolder(const FolderHandle& dir, FileIdentity& out)
     return FsCause::None;
 }
 
-std::size_t LongestNameIn(const std::string& folder)
+std::size_t posix::LongestNameIn(const std::string& folder)
 {
     const long max = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
     return max > 0 ? static_cast<std::size_t>(max) : NAME_MAX;
+}
+
+FileSystemCalls PlatformFileSystemCalls()
+{
+    return {
+        &posix::ReachFolder,
+        &posix::OpenForReading,
+        &posix::OpenChildFolder,
+        &posix::OpenParentFolder,
+        &posix::LookAtEntry,
+        &posix::IdentityOfFolder,
+        &posix::HasUnstableFileNumbers,
+        &posix::LongestNameIn,
+        &posix::ReadDirectory,
+        &posix::ReadDirectoryAt,
+        &posix::ReadWholeDirectoryAt,
+        &posix::DirectoryListsName,
+        &posix::DirectoryListsNameAt,
+        &posix::OpenFolder,
+        &posix::OpenSubFolder,
+        &posix::RenameWithoutReplacing,
+        &posix::RenameReplacing,
+        &posix::LinkEntry,
+        &posix::RemoveEntry,
+        &posix::CreatePlaceholder,
+        &posix::RemovePlaceholder,
+        &posix::ExchangeEntries,
+        &posix::ProcessTag,
+    };
 }

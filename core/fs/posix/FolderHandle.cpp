@@ -5,6 +5,7 @@
 #include "core/fs/posix/ErrnoCause.h"
 #include "core/fs/posix/FolderPaths.h"
 #include "core/fs/posix/NativeFolder.h"
+#include "core/fs/posix/PosixFileSystem.h"
 #include "core/fs/posix/StatInfo.h"
 
 #include <algorithm>
@@ -182,7 +183,7 @@ int ReachFolderErrno(const std::string& path, ReachedFolder& out, OpenAtCall ope
 
 } // namespace
 
-FsCause ReachFolder(const std::string& path, ReachedFolder& out)
+FsCause posix::ReachFolder(const std::string& path, ReachedFolder& out)
 {
     return CauseOfErrno(ReachFolderErrno(path, out, DirectoryCalls().openat, DirectoryCalls().fstatat));
 }
@@ -227,7 +228,7 @@ int OpenSubFolderAt(int dir, std::string_view relative, FolderHandle& out, OpenA
     return 0;
 }
 
-FsCause OpenForReading(const FolderHandle& dir, FolderHandle& out)
+FsCause posix::OpenForReading(const FolderHandle& dir, FolderHandle& out)
 {
     const int fd = DirectoryCalls().openat(NativeFolder::Of(dir), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -236,7 +237,7 @@ FsCause OpenForReading(const FolderHandle& dir, FolderHandle& out)
     return FsCause::None;
 }
 
-bool HasUnstableFileNumbers(const FolderHandle& dir)
+bool posix::HasUnstableFileNumbers(const FolderHandle& dir)
 {
     constexpr long kVfat = 0x4d44;       // MSDOS_SUPER_MAGIC
     constexpr long kExfat = 0x2011BAB0L; // EXFAT_SUPER_MAGIC

@@ -3,6 +3,7 @@
 #include "core/fs/posix/ErrnoCause.h"
 #include "core/fs/posix/FolderPaths.h"
 #include "core/fs/posix/NativeFolder.h"
+#include "core/fs/posix/PosixFileSystem.h"
 #include "core/fs/posix/RenameSyscalls.h"
 
 #include <cerrno>
@@ -95,18 +96,18 @@ ExchangeSyscall UseExchangeSyscall(ExchangeSyscall call)
     return previous;
 }
 
-FsCause OpenFolder(const std::string& path, FolderHandle& out)
+FsCause posix::OpenFolder(const std::string& path, FolderHandle& out)
 {
     return CauseOfErrno(OpenFolderByPath(path, out, g_calls.openFolder));
 }
 
-FsCause OpenSubFolder(const FolderHandle& dir, std::string_view relative, FolderHandle& out)
+FsCause posix::OpenSubFolder(const FolderHandle& dir, std::string_view relative, FolderHandle& out)
 {
     return CauseOfErrno(OpenSubFolderAt(Of(dir), relative, out, g_calls.openFolder));
 }
 
-FsCause RenameWithoutReplacing(const FolderHandle& fromDir, const std::string& from, const FolderHandle& toDir,
-                               const std::string& to)
+FsCause posix::RenameWithoutReplacing(const FolderHandle& fromDir, const std::string& from, const FolderHandle& toDir,
+                                      const std::string& to)
 {
     if (g_calls.renameNoReplace(Of(fromDir), from.c_str(), Of(toDir), to.c_str()) == 0)
         return FsCause::None;
@@ -115,24 +116,24 @@ FsCause RenameWithoutReplacing(const FolderHandle& fromDir, const std::string& f
     return errno == EINVAL ? FsCause::Unsupported : CauseOfErrno(errno);
 }
 
-FsCause RenameReplacing(const FolderHandle& fromDir, const std::string& from, const FolderHandle& toDir,
-                        const std::string& to)
+FsCause posix::RenameReplacing(const FolderHandle& fromDir, const std::string& from, const FolderHandle& toDir,
+                               const std::string& to)
 {
     return Done(g_calls.rename(Of(fromDir), from.c_str(), Of(toDir), to.c_str()));
 }
 
-FsCause LinkEntry(const FolderHandle& fromDir, const std::string& from, const FolderHandle& toDir,
-                  const std::string& to)
+FsCause posix::LinkEntry(const FolderHandle& fromDir, const std::string& from, const FolderHandle& toDir,
+                         const std::string& to)
 {
     return Done(g_calls.link(Of(fromDir), from.c_str(), Of(toDir), to.c_str()));
 }
 
-FsCause RemoveEntry(const FolderHandle& dir, const std::string& name)
+FsCause posix::RemoveEntry(const FolderHandle& dir, const std::string& name)
 {
     return Done(g_calls.unlink(Of(dir), name.c_str()));
 }
 
-FsCause CreatePlaceholder(const FolderHandle& dir, const std::string& name)
+FsCause posix::CreatePlaceholder(const FolderHandle& dir, const std::string& name)
 {
     const int placeholder = openat(Of(dir), name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (placeholder < 0)
@@ -141,17 +142,18 @@ FsCause CreatePlaceholder(const FolderHandle& dir, const std::string& name)
     return FsCause::None;
 }
 
-FsCause RemovePlaceholder(const FolderHandle& dir, const std::string& name)
+FsCause posix::RemovePlaceholder(const FolderHandle& dir, const std::string& name)
 {
     return Done(unlinkat(Of(dir), name.c_str(), 0));
 }
 
-FsCause ExchangeEntries(const FolderHandle& dirA, const std::string& a, const FolderHandle& dirB, const std::string& b)
+FsCause posix::ExchangeEntries(const FolderHandle& dirA, const std::string& a, const FolderHandle& dirB,
+                               const std::string& b)
 {
     return Done(g_exchange(Of(dirA), a.c_str(), Of(dirB), b.c_str()));
 }
 
-std::string ProcessTag()
+std::string posix::ProcessTag()
 {
     return std::to_string(getpid());
 }
