@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 // ReachFolder, OpenForReading and HasUnstableFileNumbers are in FolderHandle.cpp, beside
-// the reaching of folders one component at a time.
+// the reaching of folders one component at a time; the directory reads in
+// DirectoryReader.cpp, the rename's handle operations in RenameCalls.cpp. The seam's table
+// of them all is at the end.
 
 namespace {
 
