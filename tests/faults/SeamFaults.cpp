@@ -214,6 +214,27 @@ FsCause PlayExchangeEntries(const FolderHandle& dirA, const std::string& a, cons
     return cause != FsCause::None ? cause : Next().exchangeEntries(dirA, a, dirB, b);
 }
 
+// Calls that cannot fail here go straight on.
+bool PlayHasUnstableFileNumbers(const FolderHandle& dir)
+{
+    return Next().hasUnstableFileNumbers(dir);
+}
+
+std::size_t PlayLongestNameIn(const std::string& folder)
+{
+    return Next().longestNameIn(folder);
+}
+
+FsCause PlayRemovePlaceholder(const FolderHandle& dir, const std::string& name)
+{
+    return Next().removePlaceholder(dir, name);
+}
+
+std::string PlayProcessTag()
+{
+    return Next().processTag();
+}
+
 } // namespace
 
 const char* SeamCallName(SeamCall call)
@@ -253,28 +274,32 @@ SeamFaults::SeamFaults()
     if (g_state != nullptr)
         throw std::logic_error("one SeamFaults at a time");
     g_state = new State;
-    FileSystemCalls playing = UseFileSystemCalls({});
-    g_state->next = playing;
-    playing.reachFolder = &PlayReachFolder;
-    playing.openForReading = &PlayOpenForReading;
-    playing.openChildFolder = &PlayOpenChildFolder;
-    playing.openParentFolder = &PlayOpenParentFolder;
-    playing.lookAtEntry = &PlayLookAtEntry;
-    playing.identityOfFolder = &PlayIdentityOfFolder;
-    playing.readDirectory = &PlayReadDirectory;
-    playing.readDirectoryAt = &PlayReadDirectoryAt;
-    playing.readWholeDirectoryAt = &PlayReadWholeDirectoryAt;
-    playing.directoryListsName = &PlayDirectoryListsName;
-    playing.directoryListsNameAt = &PlayDirectoryListsNameAt;
-    playing.openFolder = &PlayOpenFolder;
-    playing.openSubFolder = &PlayOpenSubFolder;
-    playing.renameWithoutReplacing = &PlayRenameWithoutReplacing;
-    playing.renameReplacing = &PlayRenameReplacing;
-    playing.linkEntry = &PlayLinkEntry;
-    playing.removeEntry = &PlayRemoveEntry;
-    playing.createPlaceholder = &PlayCreatePlaceholder;
-    playing.exchangeEntries = &PlayExchangeEntries;
-    UseFileSystemCalls(playing);
+    const FileSystemCalls playing = {
+        &PlayReachFolder,
+        &PlayOpenForReading,
+        &PlayOpenChildFolder,
+        &PlayOpenParentFolder,
+        &PlayLookAtEntry,
+        &PlayIdentityOfFolder,
+        &PlayHasUnstableFileNumbers,
+        &PlayLongestNameIn,
+        &PlayReadDirectory,
+        &PlayReadDirectoryAt,
+        &PlayReadWholeDirectoryAt,
+        &PlayDirectoryListsName,
+        &PlayDirectoryListsNameAt,
+        &PlayOpenFolder,
+        &PlayOpenSubFolder,
+        &PlayRenameWithoutReplacing,
+        &PlayRenameReplacing,
+        &PlayLinkEntry,
+        &PlayRemoveEntry,
+        &PlayCreatePlaceholder,
+        &PlayRemovePlaceholder,
+        &PlayExchangeEntries,
+        &PlayProcessTag,
+    };
+    g_state->next = UseFileSystemCalls(playing);
 }
 
 SeamFaults::~SeamFaults()
