@@ -1,4 +1,4 @@
-#include "core/DirectoryReader.h"
+#include "core/fs/DirectoryReader.h"
 
 EntryStamp StampOf(const EntryInfo& entry)
 {

@@ -1,7 +1,7 @@
 #include "core/FileRecord.h"
-#include "core/ExchangeNames.h"
 #include "core/PathText.h"
-#include "core/RenameNoReplace.h"
+#include "core/fs/ExchangeNames.h"
+#include "core/fs/RenameNoReplace.h"
 #include <array>
 #include <optional>
 #include <string_view>
@@ -83,10 +83,10 @@ namespace {
 HeldFolder::Open* g_held = nullptr;
 
 // The record's folder, open: the held one when it is that folder.
-FsCause OpenFolderOf(const FILESTRUCT& rec, FolderHandle& scratch, int& fd)
+FsCause OpenFolderOf(const FILESTRUCT& rec, FolderHandle& scratch, const FolderHandle*& dir)
 {
     if (g_held && g_held->folder && *g_held->folder == rec.strDir && g_held->handle.valid()) {
-        fd = g_held->handle.fd();
+        dir = &g_held->handle;
         return FsCause::None;
     }
     FolderHandle& into = g_held ? g_held->handle : scratch;
@@ -96,7 +96,7 @@ FsCause OpenFolderOf(const FILESTRUCT& rec, FolderHandle& scratch, int& fd)
         return cause;
     if (g_held)
         g_held->folder = rec.strDir;
-    fd = into.fd();
+    dir = &into;
     return FsCause::None;
 }
 } // namespace
@@ -120,10 +120,10 @@ RenameResult RenameRecordTo(const FILESTRUCT& rec, const std::string& base)
     if (base.empty() && rec.strExt.empty())
         return {FsCause::Exists, {}};
     FolderHandle scratch;
-    int dir = -1;
+    const FolderHandle* dir = nullptr;
     if (const FsCause cause = OpenFolderOf(rec, scratch, dir); cause != FsCause::None)
         return {cause, {}};
-    RenameResult result = RenameNoReplaceAt(dir, DiskName(rec, rec.strName), DiskName(rec, base), rec.stEntry);
+    RenameResult result = RenameNoReplaceAt(*dir, DiskName(rec, rec.strName), DiskName(rec, base), rec.stEntry);
     if (!result.strandedAt.empty())
         result.strandedAt.insert(0, rec.strDir.path());
     return result;
@@ -133,8 +133,8 @@ FsCause ExchangeRecordFiles(const FILESTRUCT& a, const EntryStamp& atA, const FI
 {
     FolderHandle scratchA;
     FolderHandle scratchB;
-    int dirA = -1;
-    int dirB = -1;
+    const FolderHandle* dirA = nullptr;
+    const FolderHandle* dirB = nullptr;
     if (const FsCause cause = OpenFolderOf(a, scratchA, dirA); cause != FsCause::None)
         return cause;
     if (a.strDir == b.strDir)
@@ -143,6 +143,6 @@ FsCause ExchangeRecordFiles(const FILESTRUCT& a, const EntryStamp& atA, const FI
              cause != FsCause::None)
         return cause;
     else
-        dirB = scratchB.fd();
-    return ExchangeAt(dirA, DiskName(a, a.strName), atA, dirB, DiskName(b, b.strName), atB);
+        dirB = &scratchB;
+    return ExchangeAt(*dirA, DiskName(a, a.strName), atA, *dirB, DiskName(b, b.strName), atB);
 }

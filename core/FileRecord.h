@@ -1,6 +1,6 @@
 #pragma once
 #include "core/FILESTRUCT.h"
-#include "core/RenameNoReplace.h"
+#include "core/fs/RenameNoReplace.h"
 #include <memory>
 #include <string>
 

@@ -51,7 +51,7 @@ FolderRef FolderRef::LookUp(std::string path, FolderHandle* handle)
     ReachedFolder reached;
     const FsCause cause = ReachFolder(path, reached);
     if (cause == FsCause::None) {
-        const bool weak = HasUnstableFileNumbers(reached.handle.fd());
+        const bool weak = HasUnstableFileNumbers(reached.handle);
         if (handle)
             *handle = std::move(reached.handle);
         return FolderRef(std::move(reached.realPath),

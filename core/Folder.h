@@ -1,5 +1,5 @@
 #pragma once
-#include "core/DirectoryReader.h"
+#include "core/fs/DirectoryReader.h"
 #include "core/fs/FolderHandle.h"
 #include <cstdint>
 #include <memory>

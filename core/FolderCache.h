@@ -18,8 +18,8 @@ public:
         }
         return *m_last;
     }
-    // The handle of the last folder, -1 when it could not be reached.
-    int handle() const { return m_handle.fd(); }
+    // The handle of the last folder, none when it could not be reached.
+    const FolderHandle& handle() const { return m_handle; }
     // The folders' own spellings of names given in them.
     FolderSpellings& spellings() { return m_spellings; }
 

@@ -27,7 +27,8 @@ std::string OtherSpelling(const std::string& name)
 
 } // namespace
 
-std::optional<std::string> FolderSpellings::spellingOf(int dir, const std::string& name, const EntryInfo& entry)
+std::optional<std::string> FolderSpellings::spellingOf(const FolderHandle& dir, const std::string& name,
+                                                       const EntryInfo& entry)
 {
     if (!foldsCase(dir, name, entry))
         return name;
@@ -50,14 +51,14 @@ std::optional<std::string> FolderSpellings::spellingOf(int dir, const std::strin
 
 // A disk that keeps letter case finds no entry under another spelling of the name, or
 // another file; one that folds it finds the same entry.
-bool FolderSpellings::foldsCase(int dir, const std::string& name, const EntryInfo& entry) const
+bool FolderSpellings::foldsCase(const FolderHandle& dir, const std::string& name, const EntryInfo& entry) const
 {
     const std::string other = OtherSpelling(name);
     EntryInfo found;
     return !other.empty() && LookAtEntry(dir, other, found) == FsCause::None && found.identity == entry.identity;
 }
 
-const FolderSpellings::Listing& FolderSpellings::listingOf(int dir, const FileIdentity& folder)
+const FolderSpellings::Listing& FolderSpellings::listingOf(const FolderHandle& dir, const FileIdentity& folder)
 {
     const auto [it, added] = m_listings.try_emplace(folder);
     if (added) {

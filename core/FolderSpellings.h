@@ -1,5 +1,5 @@
 #pragma once
-#include "core/DirectoryReader.h"
+#include "core/fs/DirectoryReader.h"
 #include <map>
 #include <optional>
 #include <string>
@@ -18,7 +18,7 @@ public:
     // no accents folded); name itself when there is none. Nothing when the disk folds
     // case and the folder cannot be read: the name may be a second spelling of a listed
     // file.
-    std::optional<std::string> spellingOf(int dir, const std::string& name, const EntryInfo& entry);
+    std::optional<std::string> spellingOf(const FolderHandle& dir, const std::string& name, const EntryInfo& entry);
 
 private:
     struct Listing {
@@ -26,8 +26,8 @@ private:
         std::unordered_set<std::string> names;
         std::unordered_multimap<std::string, std::string> byFolded; // folded name -> names
     };
-    bool foldsCase(int dir, const std::string& name, const EntryInfo& entry) const;
-    const Listing& listingOf(int dir, const FileIdentity& folder);
+    bool foldsCase(const FolderHandle& dir, const std::string& name, const EntryInfo& entry) const;
+    const Listing& listingOf(const FolderHandle& dir, const FileIdentity& folder);
 
     std::map<FileIdentity, Listing> m_listings;
 };

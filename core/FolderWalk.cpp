@@ -16,7 +16,7 @@ constexpr int kHeldLevels = 48;
 std::optional<FileIdentity> IdentityAt(const FolderHandle& handle)
 {
     FileIdentity identity;
-    if (!handle.valid() || IdentityOfFolder(handle.fd(), identity) != FsCause::None)
+    if (!handle.valid() || IdentityOfFolder(handle, identity) != FsCause::None)
         return std::nullopt;
     return identity;
 }
@@ -58,9 +58,9 @@ bool FolderWalk::Walk(std::string path)
     if (folder.unseen())
         return true;
     std::string name = path.substr(nameStart);
-    const int parent = m_parents.handle();
+    const FolderHandle& parent = m_parents.handle();
     EntryInfo entry;
-    const FsCause look = parent < 0 ? FsCause::NotFound : LookAtEntry(parent, name, entry);
+    const FsCause look = !parent.valid() ? FsCause::NotFound : LookAtEntry(parent, name, entry);
     if (look != FsCause::None) {
         // A file that is not there is listed by its path, as given; one that is there but
         // cannot be looked at is left out: it may be a folder.
@@ -95,7 +95,7 @@ bool FolderWalk::WalkReached(const std::string& path)
     if (ReachFolder(path, reached) != FsCause::None)
         return false;
     FolderHandle dir;
-    if (OpenForReading(reached.handle.fd(), dir) == FsCause::None)
+    if (OpenForReading(reached.handle, dir) == FsCause::None)
         WalkFolder(dir, std::move(reached.realPath), reached.identity, 0);
     return true;
 }
@@ -116,11 +116,11 @@ void FolderWalk::WalkFolder(FolderHandle& dir, std::string realPath, const FileI
         return;
     }
     // The file system is asked at the top and wherever the walk crosses into another.
-    const bool weak = depth == 0 || identity.volume != m_lastVolume ? HasUnstableFileNumbers(dir.fd()) : m_lastWeak;
+    const bool weak = depth == 0 || identity.volume != m_lastVolume ? HasUnstableFileNumbers(dir) : m_lastWeak;
     m_lastVolume = identity.volume;
     m_lastWeak = weak;
     const FolderRef folder(std::move(realPath), FolderIdentity{identity.volume, weak ? 0 : identity.file, weak});
-    std::vector<DirectoryEntry> entries = ReadDirectoryAt(dir.fd());
+    std::vector<DirectoryEntry> entries = ReadDirectoryAt(dir);
     SortNaturally(entries, [](const DirectoryEntry& e) -> const std::string& { return e.name; });
     for (DirectoryEntry& entry : entries) {
         if (m_stopped || !dir.valid())
@@ -128,7 +128,7 @@ void FolderWalk::WalkFolder(FolderHandle& dir, std::string realPath, const FileI
         EntryInfo looked;
         // An entry that cannot be looked at is listed unless the read said it is a folder:
         // the rename looks again before it acts, and never renames a folder.
-        if (LookAtEntry(dir.fd(), entry.name, looked) != FsCause::None) {
+        if (LookAtEntry(dir, entry.name, looked) != FsCause::None) {
             if (entry.kind != EntryKind::Directory)
                 Found(folder, std::move(entry.name), {});
             continue;
@@ -138,7 +138,7 @@ void FolderWalk::WalkFolder(FolderHandle& dir, std::string realPath, const FileI
             continue;
         }
         FolderHandle child;
-        OpenChildFolder(dir.fd(), entry.name, child);
+        OpenChildFolder(dir, entry.name, child);
         // Never the entry's d_ino, which at a mount point is the covered folder's.
         if (IdentityAt(child) != looked.identity)
             continue;
@@ -157,7 +157,7 @@ bool FolderWalk::Reopen(FolderHandle& dir, const FolderHandle& child, const File
     if (!child.valid())
         return false;
     dir.reset();
-    OpenParentFolder(child.fd(), dir);
+    OpenParentFolder(child, dir);
     if (IdentityAt(dir) == identity)
         return true;
     dir.reset();

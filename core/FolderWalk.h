@@ -1,7 +1,7 @@
 #pragma once
-#include "core/DirectoryReader.h"
 #include "core/Folder.h"
 #include "core/FolderCache.h"
+#include "core/fs/DirectoryReader.h"
 #include <cstdint>
 #include <functional>
 #include <set>

@@ -1,7 +1,7 @@
 #include "core/RingRename.h"
-#include "core/ExchangeNames.h"
 #include "core/FileRecord.h"
 #include "core/PathText.h"
+#include "core/fs/ExchangeNames.h"
 #include "core/fs/FileSystem.h"
 
 namespace {

@@ -12,7 +12,7 @@ namespace {
 std::optional<EntryStamp> LookAtChosen(FolderCache& folders, const FolderRef& folder, std::string& name)
 {
     EntryInfo entry;
-    if (folders.handle() < 0 || LookAtEntry(folders.handle(), name, entry) != FsCause::None)
+    if (!folders.handle().valid() || LookAtEntry(folders.handle(), name, entry) != FsCause::None)
         return EntryStamp{};
     std::optional<std::string> spelt = folders.spellings().spellingOf(folders.handle(), name, entry);
     if (!spelt)

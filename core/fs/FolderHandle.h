@@ -3,22 +3,23 @@
 // Folders are reached and held by handle, so that what a path named when it was looked at
 // is what later calls act on, whatever is renamed or re-pointed in between.
 
-// An open handle of a folder (a descriptor here), closed when the handle goes. The core
-// hands it to the file system's operations and reads nothing into it.
+// An open handle of a folder, closed when the handle goes. The core hands it to the file
+// system's operations and reads nothing into it: only the platform's side of the seam
+// (core/fs/<platform>/) reaches the system's handle inside, through NativeFolder.
 class FolderHandle {
 public:
     FolderHandle() = default;
-    explicit FolderHandle(int fd) : m_fd(fd) {}
     ~FolderHandle() { reset(); }
-    FolderHandle(FolderHandle&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
+    FolderHandle(FolderHandle&& other) noexcept : m_native(other.m_native) { other.m_native = -1; }
     FolderHandle& operator=(FolderHandle&& other) noexcept;
     FolderHandle(const FolderHandle&) = delete;
     FolderHandle& operator=(const FolderHandle&) = delete;
 
-    int fd() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-    void reset(int fd = -1);
+    bool valid() const { return m_native >= 0; }
+    // Closes the folder; the handle holds none after.
+    void reset();
 
 private:
-    int m_fd = -1;
+    friend struct NativeFolder;
+    int m_native = -1; // a descriptor on POSIX
 };

@@ -1,6 +1,7 @@
 #include "FaultInjection.h"
+#include "core/fs/ExchangeNames.h"
 #include "core/fs/posix/DirectorySyscalls.h"
-#include "core/ExchangeNames.h"
+#include "core/fs/posix/ErrnoCause.h"
 #include "core/fs/posix/RenameSyscalls.h"
 
 #include <cerrno>
@@ -41,12 +42,12 @@ struct Fault {
 struct State {
     FsKind kind = FsKind::Native;
     std::array<std::deque<Fault>, kFsCallCount> faults;
-    std::deque<int> renameFaults;
     std::array<int, kFsCallCount> calls{};
     int fired = 0;
     RenameSyscalls renameCalls = SystemRenameSyscalls();
     DirectorySyscalls directoryCalls = SystemDirectorySyscalls();
     ExchangeSyscall exchange = SystemExchangeSyscall();
+    std::optional<SeamFaults> seam;
 };
 
 State* g_state = nullptr;
@@ -69,18 +70,6 @@ bool Fails(FsCall call)
     return true;
 }
 
-// For the calls of the rename seam: a rename fault takes the call before the call faults.
-bool RenameFails(FsCall call)
-{
-    std::deque<int>& waiting = g_state->renameFaults;
-    if (waiting.empty())
-        return Fails(call);
-    errno = waiting.front();
-    waiting.pop_front();
-    ++g_state->fired;
-    return true;
-}
-
 int Refused(int err)
 {
     errno = err;
@@ -91,7 +80,7 @@ int Refused(int err)
 // the refusal of a file system that lacks the flag or the call; nothing lets it go on.
 std::optional<int> Renameat2Refusal()
 {
-    if (RenameFails(FsCall::Renameat2))
+    if (Fails(FsCall::Renameat2))
         return -1;
     if (g_state->kind == FsKind::NoReplaceFlagRefused)
         return Refused(EINVAL);
@@ -118,12 +107,12 @@ int PlayExchange(int dirA, const char* a, int dirB, const char* b)
 
 int PlayRename(int fromDir, const char* from, int toDir, const char* to)
 {
-    return RenameFails(FsCall::Rename) ? -1 : g_state->renameCalls.rename(fromDir, from, toDir, to);
+    return Fails(FsCall::Rename) ? -1 : g_state->renameCalls.rename(fromDir, from, toDir, to);
 }
 
 int PlayLink(int fromDir, const char* from, int toDir, const char* to)
 {
-    if (RenameFails(FsCall::Link))
+    if (Fails(FsCall::Link))
         return -1;
     if (g_state->kind == FsKind::NoHardLinks)
         return Refused(EPERM);
@@ -132,18 +121,13 @@ int PlayLink(int fromDir, const char* from, int toDir, const char* to)
 
 int PlayUnlink(int dir, const char* name)
 {
-    return RenameFails(FsCall::Unlink) ? -1 : g_state->renameCalls.unlink(dir, name);
-}
-
-int PlayLstat(int dir, const char* name, struct stat* st)
-{
-    return RenameFails(FsCall::Lstat) ? -1 : g_state->renameCalls.lstat(dir, name, st);
+    return Fails(FsCall::Unlink) ? -1 : g_state->renameCalls.unlink(dir, name);
 }
 
 // The rename opens folders as the walk does: both count as "opendir".
 int PlayOpenFolder(int dir, const char* path, int flags)
 {
-    return RenameFails(FsCall::Opendir) ? -1 : g_state->renameCalls.openFolder(dir, path, flags);
+    return Fails(FsCall::Opendir) ? -1 : g_state->renameCalls.openFolder(dir, path, flags);
 }
 
 int PlayOpenat(int dir, const char* path, int flags)
@@ -156,7 +140,8 @@ dirent* PlayReaddir(DIR* dir)
     return Fails(FsCall::Readdir) ? nullptr : g_state->directoryCalls.readdir(dir);
 }
 
-// A look at an entry itself is "lstat"; one that follows links, "stat".
+// A look at an entry itself is "lstat"; one that follows links, "stat". The rename looks
+// at entries as the walk does.
 int PlayFstatat(int dir, const char* path, struct stat* st, int flags)
 {
     const FsCall call = (flags & AT_SYMLINK_NOFOLLOW) != 0 ? FsCall::Lstat : FsCall::Stat;
@@ -225,13 +210,15 @@ FaultInjection::FaultInjection(FsKind kind)
     g_state = new State;
     g_state->kind = kind;
     g_state->renameCalls =
-        UseRenameSyscalls({&PlayRenameNoReplace, &PlayRename, &PlayLink, &PlayUnlink, &PlayLstat, &PlayOpenFolder});
+        UseRenameSyscalls({&PlayRenameNoReplace, &PlayRename, &PlayLink, &PlayUnlink, &PlayOpenFolder});
     g_state->directoryCalls = UseDirectorySyscalls({&PlayOpenat, &PlayReaddir, &PlayFstatat});
     g_state->exchange = UseExchangeSyscall(&PlayExchange);
+    g_state->seam.emplace();
 }
 
 FaultInjection::~FaultInjection()
 {
+    g_state->seam.reset();
     UseRenameSyscalls(g_state->renameCalls);
     UseDirectorySyscalls(g_state->directoryCalls);
     UseExchangeSyscall(g_state->exchange);
@@ -259,19 +246,19 @@ int FaultInjection::Pending() const
 
 void FaultInjection::FailNextRename(int err)
 {
-    g_state->renameFaults.push_back(err);
+    g_state->seam->FailNextRename(CauseOfErrno(err));
 }
 
 int FaultInjection::PendingRenameFaults() const
 {
-    return static_cast<int>(g_state->renameFaults.size());
+    return g_state->seam->PendingRenameFaults();
 }
 
 void FaultInjection::ClearPending()
 {
     for (auto& waiting : g_state->faults)
         waiting.clear();
-    g_state->renameFaults.clear();
+    g_state->seam->ClearPending();
 }
 
 int FaultInjection::Calls(FsCall call) const
@@ -281,11 +268,17 @@ int FaultInjection::Calls(FsCall call) const
 
 int FaultInjection::Fired() const
 {
-    return g_state->fired;
+    return g_state->fired + g_state->seam->Fired();
 }
 
 void FaultInjection::ResetCounts()
 {
     g_state->calls.fill(0);
     g_state->fired = 0;
+    g_state->seam->ResetCounts();
+}
+
+SeamFaults& FaultInjection::Seam()
+{
+    return *g_state->seam;
 }

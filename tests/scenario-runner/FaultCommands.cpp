@@ -29,6 +29,24 @@ Problem FailCall(ScenarioContext& ctx, const Args& args)
     return std::nullopt;
 }
 
+Problem FailSeamCall(ScenarioContext& ctx, const Args& args)
+{
+    const std::optional<SeamCall> call = SeamCallNamed(args[0]);
+    if (!call)
+        return Mismatch("a seam call such as look-at-entry, rename-without-replacing or read-directory",
+                        QuoteArgument(args[0]));
+    const std::optional<FsCause> cause = FsCauseNamed(args[1]);
+    if (!cause)
+        return Mismatch("a cause such as not-found or access-denied", QuoteArgument(args[1]));
+    int skip = 0;
+    if (args.size() == 3) {
+        if (Problem p = ParseIndex(args[2], skip))
+            return p;
+    }
+    ctx.faults.Seam().Fail(*call, *cause, skip);
+    return std::nullopt;
+}
+
 Problem FileSystem(ScenarioContext& ctx, const Args& args)
 {
     const std::optional<FsKind> kind = FsKindNamed(args[0]);
@@ -45,6 +63,12 @@ const CommandEntry kFaultCommands[] = {
      "the call of the walk or the rename named CALL that comes after SKIP (0 if not given) more of them fails with "
      "this error, without touching the disk",
      2, 3, false, FailCall},
+    {"fail-seam", "CALL CAUSE [SKIP]",
+     "the call of the core's file-system seam named CALL (look-at-entry, open-folder, rename-without-replacing, "
+     "exchange-entries, read-directory...) that comes after SKIP (0 if not given) more of them fails with this cause "
+     "(not-found, access-denied, read-only, unsupported...), without touching the disk; unlike fail-call, on any "
+     "platform",
+     2, 3, false, FailSeamCall},
     {"file-system", "native|no-replace-flag-refused|no-hard-links",
      "from now on the rename meets that kind of file system: its own; one whose renameat2 refuses the no-replace "
      "flag (some FUSE file systems); or one without renameat2 or hard links (vfat)",

@@ -1,4 +1,4 @@
-#include "core/DirectoryReader.h"
+#include "core/fs/DirectoryReader.h"
 #include "FaultInjection.h"
 #include "support/TempDir.h"
 

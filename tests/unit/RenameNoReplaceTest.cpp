@@ -1,8 +1,9 @@
-#include "core/RenameNoReplace.h"
+#include "core/fs/RenameNoReplace.h"
 #include "FaultInjection.h"
 #include "core/PathText.h"
-#include "core/fs/posix/RenameSyscalls.h"
+#include "core/fs/posix/DirectorySyscalls.h"
 #include "core/fs/posix/ErrnoCause.h"
+#include "core/fs/posix/RenameSyscalls.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,11 @@ int FoldingLstat(int dir, const char* name, struct stat* st)
     return fstatat(dir, FoldLastComponent(name).c_str(), st, AT_SYMLINK_NOFOLLOW);
 }
 
+int FoldingFstatat(int dir, const char* name, struct stat* st, int flags)
+{
+    return fstatat(dir, FoldLastComponent(name).c_str(), st, flags);
+}
+
 int FoldingRenameNoReplace(int fromDir, const char* from, int toDir, const char* to)
 {
     struct stat st {};
@@ -226,10 +232,15 @@ protected:
     {
         RenameSyscalls calls = SystemRenameSyscalls();
         calls.renameNoReplace = &FoldingRenameNoReplace;
-        calls.lstat = &FoldingLstat;
         UseRenameSyscalls(calls);
+        const DirectorySyscalls system = SystemDirectorySyscalls();
+        UseDirectorySyscalls({system.openat, system.readdir, &FoldingFstatat});
     }
-    void TearDown() override { UseRenameSyscalls(SystemRenameSyscalls()); }
+    void TearDown() override
+    {
+        UseRenameSyscalls(SystemRenameSyscalls());
+        UseDirectorySyscalls(SystemDirectorySyscalls());
+    }
 
     std::vector<std::string> Names() const
     {

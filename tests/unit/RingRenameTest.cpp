@@ -1,6 +1,7 @@
 #include "core/RingRename.h"
-#include "FaultInjection.h"
-#include "core/ExchangeNames.h"
+#include "SeamFaults.h"
+#include "core/fs/ExchangeNames.h"
+#include "core/fs/FileSystemCalls.h"
 #include "core/fs/posix/StatInfo.h"
 #include "support/TempDir.h"
 
@@ -53,21 +54,27 @@ std::map<std::string, std::string> Rotated(const std::map<std::string, std::stri
 }
 
 int g_exchanges = 0;
-int g_failExchange = 0; // the exchange that fails with EACCES, counted from 1; 0 for none
+int g_failExchange = 0; // the exchange that fails (access denied), counted from 1; 0 for none
 
-int CountedExchange(int dirA, const char* a, int dirB, const char* b)
+FsCause CountedExchange(const FolderHandle& dirA, const std::string& a, const FolderHandle& dirB, const std::string& b)
 {
-    if (++g_exchanges == g_failExchange) {
-        errno = EACCES;
-        return -1;
-    }
-    return SystemExchangeSyscall()(dirA, a, dirB, b);
+    if (++g_exchanges == g_failExchange)
+        return FsCause::AccessDenied;
+    return PlatformFileSystemCalls().exchangeEntries(dirA, a, dirB, b);
 }
 
-int NoExchange(int, const char*, int, const char*)
+// What a file system without the exchange flag answers.
+FsCause NoExchange(const FolderHandle&, const std::string&, const FolderHandle&, const std::string&)
 {
-    errno = EINVAL;
-    return -1;
+    return FsCause::InvalidName;
+}
+
+// The seam exchanges names with exchange from now on; returns the table it used until now.
+FileSystemCalls UseExchange(decltype(FileSystemCalls::exchangeEntries) exchange)
+{
+    FileSystemCalls calls = PlatformFileSystemCalls();
+    calls.exchangeEntries = exchange;
+    return UseFileSystemCalls(calls);
 }
 
 class RingRenameTest : public ::testing::TestWithParam<bool> {
@@ -76,12 +83,12 @@ protected:
     {
         g_exchanges = 0;
         g_failExchange = 0;
-        m_previous = UseExchangeSyscall(GetParam() ? &CountedExchange : &NoExchange);
+        m_previous = UseExchange(GetParam() ? &CountedExchange : &NoExchange);
     }
-    void TearDown() override { UseExchangeSyscall(m_previous); }
+    void TearDown() override { UseFileSystemCalls(m_previous); }
 
 private:
-    ExchangeSyscall m_previous = nullptr;
+    FileSystemCalls m_previous{};
 };
 
 // Each file ends under the next one's name, with its data, and no other name is left.
@@ -120,14 +127,13 @@ TEST_P(RingRenameTest, FailureGivesEveryNameBack)
     const auto before = ReadFolder(dir.path());
     Listing l = RotationOf(dir, {{"a", "txt"}, {"b", "txt"}, {"c", "txt"}, {"d", "txt"}});
 
-    std::optional<FaultInjection> faults;
+    std::optional<SeamFaults> faults;
     if (GetParam()) {
         g_failExchange = 3;
     } else {
-        // The refused exchange counts as a renameat2 call, then each member's rename is one:
-        // the swap name, member 3, and member 2, which fails.
+        // Each member's rename is one: the swap name, member 3, and member 2, which fails.
         faults.emplace();
-        faults->Inject(FsCall::Renameat2, EACCES, 3);
+        faults->Fail(SeamCall::RenameWithoutReplacing, FsCause::AccessDenied, 2);
     }
     const RingOutcome out = CloseRing(l.files, l.ring);
     EXPECT_EQ(out.error, FsCause::AccessDenied);
@@ -196,10 +202,10 @@ TEST(RingRename, SwapNameStepsAroundAnExistingOne)
     TempDir dir;
     for (const char* name : {"a.txt", "b.txt", "a.quillfold-swap.txt"})
         ASSERT_TRUE(WriteFile(dir / name, name));
-    const ExchangeSyscall previous = UseExchangeSyscall(&NoExchange);
+    const FileSystemCalls previous = UseExchange(&NoExchange);
     Listing l = RotationOf(dir, {{"a", "txt"}, {"b", "txt"}});
     const RingOutcome out = CloseRing(l.files, l.ring);
-    UseExchangeSyscall(previous);
+    UseFileSystemCalls(previous);
     EXPECT_EQ(out.error, FsCause::None);
     const std::map<std::string, std::string> expected = {
         {"a.txt", "b.txt"}, {"b.txt", "a.txt"}, {"a.quillfold-swap.txt", "a.quillfold-swap.txt"}};
@@ -259,7 +265,7 @@ TEST(RingRename, KilledMidRingEveryFileKeepsItsData)
             ASSERT_GE(child, 0);
             if (child == 0) {
                 if (!exchange)
-                    UseExchangeSyscall(&NoExchange);
+                    UseExchange(&NoExchange);
                 Listing l = RotationOf(dir, names);
                 for (;;)
                     CloseRing(l.files, l.ring);

@@ -1,5 +1,5 @@
 #include "ui/qt/ChosenFiles.h"
-#include "core/DirectoryReader.h"
+#include "core/fs/DirectoryReader.h"
 #include <QFile>
 
 namespace {

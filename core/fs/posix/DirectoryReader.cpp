@@ -1,5 +1,7 @@
-#include "core/DirectoryReader.h"
+#include "core/fs/DirectoryReader.h"
 #include "core/fs/posix/DirectorySyscalls.h"
+#include "core/fs/posix/NativeFolder.h"
+#include "core/fs/posix/PosixFileSystem.h"
 #include "core/fs/posix/StatInfo.h"
 
 #include <cerrno>
@@ -113,32 +115,32 @@ const DirectorySyscalls& DirectoryCalls()
     return g_calls;
 }
 
-std::vector<DirectoryEntry> ReadDirectory(const std::string& dir)
+std::vector<DirectoryEntry> posix::ReadDirectory(const std::string& dir)
 {
     return ReadStream(OpenStream(AT_FDCWD, dir.c_str()));
 }
 
-std::vector<DirectoryEntry> ReadDirectoryAt(int dir)
+std::vector<DirectoryEntry> posix::ReadDirectoryAt(const FolderHandle& dir)
 {
-    return ReadStream(OpenStream(dir, "."));
+    return ReadStream(OpenStream(NativeFolder::Of(dir), "."));
 }
 
-std::optional<std::vector<DirectoryEntry>> ReadWholeDirectoryAt(int dir)
+std::optional<std::vector<DirectoryEntry>> posix::ReadWholeDirectoryAt(const FolderHandle& dir)
 {
-    auto [entries, whole] = ReadStreamToEnd(OpenStream(dir, "."));
+    auto [entries, whole] = ReadStreamToEnd(OpenStream(NativeFolder::Of(dir), "."));
     if (!whole)
         return std::nullopt;
     return std::move(entries);
 }
 
-std::optional<bool> DirectoryListsName(const std::string& dir, const std::string& name)
+std::optional<bool> posix::DirectoryListsName(const std::string& dir, const std::string& name)
 {
     return StreamListsName(OpenStream(AT_FDCWD, dir.c_str()), name);
 }
 
-std::optional<bool> DirectoryListsNameAt(int dir, const std::string& name)
+std::optional<bool> posix::DirectoryListsNameAt(const FolderHandle& dir, const std::string& name)
 {
-    return StreamListsName(OpenStream(dir, "."), name);
+    return StreamListsName(OpenStream(NativeFolder::Of(dir), "."), name);
 }
 
 bool StatDirectory(const std::string& path, FolderIdentity& id)

@@ -1,6 +1,8 @@
-#include "core/fs/FileSystem.h"
+#include "core/fs/FileSystemCalls.h"
 #include "core/fs/posix/DirectorySyscalls.h"
 #include "core/fs/posix/ErrnoCause.h"
+#include "core/fs/posix/NativeFolder.h"
+#include "core/fs/posix/PosixFileSystem.h"
 #include "core/fs/posix/StatInfo.h"
 
 #include <cerrno>
@@ -9,7 +11,9 @@
 #include <unistd.h>
 
 // ReachFolder, OpenForReading and HasUnstableFileNumbers are in FolderHandle.cpp, beside
-// the reaching of folders one component at a time.
+// the reaching of folders one component at a time; the directory reads in
+// DirectoryReader.cpp, the rename's handle operations in RenameCalls.cpp. The seam's table
+// of them all is at the end.
 
 namespace {
 
@@ -19,42 +23,71 @@ FsCause Opened(int fd, FolderHandle& out)
 {
     if (fd < 0)
         return CauseOfErrno(errno);
-    out.reset(fd);
+    NativeFolder::Reset(out, fd);
     return FsCause::None;
 }
 
 } // namespace
 
-FsCause OpenChildFolder(int dir, const std::string& name, FolderHandle& out)
+FsCause posix::OpenChildFolder(const FolderHandle& dir, const std::string& name, FolderHandle& out)
 {
-    return Opened(DirectoryCalls().openat(dir, name.c_str(), kReadFlags | O_NOFOLLOW), out);
+    return Opened(DirectoryCalls().openat(NativeFolder::Of(dir), name.c_str(), kReadFlags | O_NOFOLLOW), out);
 }
 
-FsCause OpenParentFolder(int dir, FolderHandle& out)
+FsCause posix::OpenParentFolder(const FolderHandle& dir, FolderHandle& out)
 {
-    return Opened(DirectoryCalls().openat(dir, "..", kReadFlags), out);
+    return Opened(DirectoryCalls().openat(NativeFolder::Of(dir), "..", kReadFlags), out);
 }
 
-FsCause LookAtEntry(int dir, const std::string& name, EntryInfo& out)
+FsCause posix::LookAtEntry(const FolderHandle& dir, const std::string& name, EntryInfo& out)
 {
     struct stat st {};
-    if (DirectoryCalls().fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (DirectoryCalls().fstatat(NativeFolder::Of(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return CauseOfErrno(errno);
     out = InfoOf(st);
     return FsCause::None;
 }
 
-FsCause IdentityOfFolder(int dir, FileIdentity& out)
+FsCause posix::IdentityOfFolder(const FolderHandle& dir, FileIdentity& out)
 {
     struct stat st {};
-    if (::fstat(dir, &st) != 0)
+    if (::fstat(NativeFolder::Of(dir), &st) != 0)
         return CauseOfErrno(errno);
     out = IdentityOf(st);
     return FsCause::None;
 }
 
-std::size_t LongestNameIn(const std::string& folder)
+std::size_t posix::LongestNameIn(const std::string& folder)
 {
     const long max = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
     return max > 0 ? static_cast<std::size_t>(max) : NAME_MAX;
+}
+
+FileSystemCalls PlatformFileSystemCalls()
+{
+    return {
+        &posix::ReachFolder,
+        &posix::OpenForReading,
+        &posix::OpenChildFolder,
+        &posix::OpenParentFolder,
+        &posix::LookAtEntry,
+        &posix::IdentityOfFolder,
+        &posix::HasUnstableFileNumbers,
+        &posix::LongestNameIn,
+        &posix::ReadDirectory,
+        &posix::ReadDirectoryAt,
+        &posix::ReadWholeDirectoryAt,
+        &posix::DirectoryListsName,
+        &posix::DirectoryListsNameAt,
+        &posix::OpenFolder,
+        &posix::OpenSubFolder,
+        &posix::RenameWithoutReplacing,
+        &posix::RenameReplacing,
+        &posix::LinkEntry,
+        &posix::RemoveEntry,
+        &posix::CreatePlaceholder,
+        &posix::RemovePlaceholder,
+        &posix::ExchangeEntries,
+        &posix::ProcessTag,
+    };
 }

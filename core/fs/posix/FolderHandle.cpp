@@ -4,6 +4,8 @@
 #include "core/fs/posix/DirectorySyscalls.h"
 #include "core/fs/posix/ErrnoCause.h"
 #include "core/fs/posix/FolderPaths.h"
+#include "core/fs/posix/NativeFolder.h"
+#include "core/fs/posix/PosixFileSystem.h"
 #include "core/fs/posix/StatInfo.h"
 
 #include <algorithm>
@@ -74,10 +76,10 @@ std::string JoinFolder(const std::vector<std::string>& realParts)
 // Moves at to the folder name leads to from it; errno is kept when the open fails.
 int Step(FolderHandle& at, const char* name, int flags, OpenAtCall openAt)
 {
-    const int fd = openAt(at.fd(), name, flags);
+    const int fd = openAt(NativeFolder::Of(at), name, flags);
     if (fd < 0)
         return errno;
-    at.reset(fd);
+    NativeFolder::Reset(at, fd);
     return 0;
 }
 
@@ -93,17 +95,18 @@ int OpenFailure(int err)
 FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept
 {
     if (this != &other) {
-        reset(other.m_fd);
-        other.m_fd = -1;
+        reset();
+        m_native = other.m_native;
+        other.m_native = -1;
     }
     return *this;
 }
 
-void FolderHandle::reset(int fd)
+void FolderHandle::reset()
 {
-    if (m_fd >= 0)
-        close(m_fd);
-    m_fd = fd;
+    if (m_native >= 0)
+        close(m_native);
+    m_native = -1;
 }
 
 namespace {
@@ -116,7 +119,7 @@ int ReachFolderErrno(const std::string& path, ReachedFolder& out, OpenAtCall ope
         if (const int err = CurrentFolderPath(realParts))
             return err;
     }
-    FolderHandle at(openAt(AT_FDCWD, absolute ? "/" : ".", kLookupFlags));
+    FolderHandle at = NativeFolder::Adopt(openAt(AT_FDCWD, absolute ? "/" : ".", kLookupFlags));
     if (!at.valid())
         return OpenFailure(errno);
     std::vector<std::string> pending = ComponentsBackwards(path);
@@ -134,13 +137,14 @@ int ReachFolderErrno(const std::string& path, ReachedFolder& out, OpenAtCall ope
             continue;
         }
         struct stat st {};
-        if (statAt(at.fd(), part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (statAt(NativeFolder::Of(at), part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return errno;
         if (S_ISLNK(st.st_mode)) {
             if (++links > kMaxLinks)
                 return ELOOP;
             std::string target;
-            if (const int err = ReadLink(at.fd(), part.c_str(), static_cast<std::size_t>(st.st_size), target))
+            if (const int err =
+                    ReadLink(NativeFolder::Of(at), part.c_str(), static_cast<std::size_t>(st.st_size), target))
                 return err;
             if (target.empty())
                 return ENOENT;
@@ -156,11 +160,11 @@ int ReachFolderErrno(const std::string& path, ReachedFolder& out, OpenAtCall ope
         }
         if (!S_ISDIR(st.st_mode))
             return ENOTDIR;
-        FolderHandle next(openAt(at.fd(), part.c_str(), kLookupFlags | O_NOFOLLOW));
+        FolderHandle next = NativeFolder::Adopt(openAt(NativeFolder::Of(at), part.c_str(), kLookupFlags | O_NOFOLLOW));
         if (!next.valid())
             return OpenFailure(errno);
         struct stat opened {};
-        if (fstat(next.fd(), &opened) != 0)
+        if (fstat(NativeFolder::Of(next), &opened) != 0)
             return errno;
         // Swapped between the look and the open: the path leads nowhere steady.
         if (opened.st_dev != st.st_dev || opened.st_ino != st.st_ino)
@@ -169,7 +173,7 @@ int ReachFolderErrno(const std::string& path, ReachedFolder& out, OpenAtCall ope
         realParts.push_back(part);
     }
     struct stat st {};
-    if (fstat(at.fd(), &st) != 0)
+    if (fstat(NativeFolder::Of(at), &st) != 0)
         return errno;
     out.identity = IdentityOf(st);
     out.handle = std::move(at);
@@ -179,7 +183,7 @@ int ReachFolderErrno(const std::string& path, ReachedFolder& out, OpenAtCall ope
 
 } // namespace
 
-FsCause ReachFolder(const std::string& path, ReachedFolder& out)
+FsCause posix::ReachFolder(const std::string& path, ReachedFolder& out)
 {
     return CauseOfErrno(ReachFolderErrno(path, out, DirectoryCalls().openat, DirectoryCalls().fstatat));
 }
@@ -190,11 +194,11 @@ int OpenFolderByPath(const std::string& path, FolderHandle& out, OpenAtCall open
         const int fd = openAt(AT_FDCWD, path.empty() ? "." : path.c_str(), kLookupFlags);
         if (fd < 0)
             return errno;
-        out.reset(fd);
+        NativeFolder::Reset(out, fd);
         return 0;
     }
     const bool absolute = IsAbsolutePath(path);
-    FolderHandle at(openAt(AT_FDCWD, absolute ? "/" : ".", kLookupFlags));
+    FolderHandle at = NativeFolder::Adopt(openAt(AT_FDCWD, absolute ? "/" : ".", kLookupFlags));
     if (!at.valid())
         return errno;
     std::vector<std::string> parts = ComponentsBackwards(path);
@@ -207,9 +211,9 @@ int OpenFolderByPath(const std::string& path, FolderHandle& out, OpenAtCall open
     return 0;
 }
 
-int OpenSubFolder(int dir, std::string_view relative, FolderHandle& out, OpenAtCall openAt)
+int OpenSubFolderAt(int dir, std::string_view relative, FolderHandle& out, OpenAtCall openAt)
 {
-    FolderHandle at(openAt(dir, ".", kLookupFlags));
+    FolderHandle at = NativeFolder::Adopt(openAt(dir, ".", kLookupFlags));
     if (!at.valid())
         return errno;
     std::vector<std::string> parts = ComponentsBackwards(relative);
@@ -224,19 +228,19 @@ int OpenSubFolder(int dir, std::string_view relative, FolderHandle& out, OpenAtC
     return 0;
 }
 
-FsCause OpenForReading(int dir, FolderHandle& out)
+FsCause posix::OpenForReading(const FolderHandle& dir, FolderHandle& out)
 {
-    const int fd = DirectoryCalls().openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = DirectoryCalls().openat(NativeFolder::Of(dir), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return CauseOfErrno(errno);
-    out.reset(fd);
+    NativeFolder::Reset(out, fd);
     return FsCause::None;
 }
 
-bool HasUnstableFileNumbers(int dir)
+bool posix::HasUnstableFileNumbers(const FolderHandle& dir)
 {
     constexpr long kVfat = 0x4d44;       // MSDOS_SUPER_MAGIC
     constexpr long kExfat = 0x2011BAB0L; // EXFAT_SUPER_MAGIC
     struct statfs fs {};
-    return fstatfs(dir, &fs) == 0 && (fs.f_type == kVfat || fs.f_type == kExfat);
+    return fstatfs(NativeFolder::Of(dir), &fs) == 0 && (fs.f_type == kVfat || fs.f_type == kExfat);
 }

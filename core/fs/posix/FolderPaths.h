@@ -14,4 +14,4 @@ int OpenFolderByPath(const std::string& path, FolderHandle& out, OpenAtCall open
 
 // Opens the folder that relative leads to from dir, one component at a time without
 // following any link ("" and "." stay in dir, ".." goes up). Returns 0 or an errno value.
-int OpenSubFolder(int dir, std::string_view relative, FolderHandle& out, OpenAtCall openAt);
+int OpenSubFolderAt(int dir, std::string_view relative, FolderHandle& out, OpenAtCall openAt);

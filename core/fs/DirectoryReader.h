@@ -1,5 +1,6 @@
 #pragma once
 #include "core/fs/EntryKind.h"
+#include "core/fs/FolderHandle.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,15 +17,15 @@ struct DirectoryEntry {
 // gives them; empty when the directory cannot be opened, and the entries read so far when
 // the read breaks off. The whole directory is read and closed before returning.
 std::vector<DirectoryEntry> ReadDirectory(const std::string& dir);
-// The same for the folder that the descriptor dir holds (which stays open).
-std::vector<DirectoryEntry> ReadDirectoryAt(int dir);
+// The same for the folder that the handle dir holds (which stays open).
+std::vector<DirectoryEntry> ReadDirectoryAt(const FolderHandle& dir);
 // The same, or nothing when the folder cannot be read to its end.
-std::optional<std::vector<DirectoryEntry>> ReadWholeDirectoryAt(int dir);
+std::optional<std::vector<DirectoryEntry>> ReadWholeDirectoryAt(const FolderHandle& dir);
 
 // Whether the directory holds an entry spelt exactly so (byte for byte, whatever the
 // file system folds); nothing when the directory cannot be read to its end.
 std::optional<bool> DirectoryListsName(const std::string& dir, const std::string& name);
-std::optional<bool> DirectoryListsNameAt(int dir, const std::string& name);
+std::optional<bool> DirectoryListsNameAt(const FolderHandle& dir, const std::string& name);
 
 // Identity of a folder, so a walk can tell when links lead it back to one it has seen.
 // Its volume and file number (see FileIdentity). On a file system whose file numbers do

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/DirectoryReader.h"
-#include "core/fs/FsCause.h"
+#include "core/fs/DirectoryReader.h"
 #include "core/fs/FolderHandle.h"
+#include "core/fs/FsCause.h"
 #include <optional>
 #include <string>
 
@@ -21,7 +21,8 @@ struct RenameResult {
 // after it; were it not (another process swapped something in between), it is moved
 // back and the rename fails. A target that names the source itself (the same name, or on
 // a case-insensitive file system the same name in other letter case) succeeds.
-RenameResult RenameNoReplaceAt(int dir, const std::string& from, const std::string& to, const EntryStamp& listed);
+RenameResult RenameNoReplaceAt(const FolderHandle& dir, const std::string& from, const std::string& to,
+                               const EntryStamp& listed);
 
 // The same for two paths, each taken from the current folder with links followed in its
 // folder part; for callers that hold no folder.
