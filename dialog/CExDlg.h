@@ -29,10 +29,6 @@ struct TRACKINGSIZES {
 // How the window's size changed.
 enum class SizeType { Restored, Minimized, Maximized };
 
-// The window's frame made to fit the available area: no larger than it, and moved inside
-// it where it sticks out.
-QRect FitFrameWithin(const QRect& rcFrame, const QRect& rcAvailable);
-
 // The main window: the file list, the format with its preview, and the commands.
 class CExDlg : public QDialog, private CellSource {
     Q_OBJECT

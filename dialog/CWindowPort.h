@@ -1,4 +1,5 @@
 #pragma once
+#include "dialog/Geometry.h"
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,14 +21,6 @@ enum class LongWorkKind {
     Pass, // rows of a known number
 };
 
-// A control's place and size in the window's client area, in pixels.
-struct ITEMRECT {
-    int x = 0;
-    int y = 0;
-    int cx = 0;
-    int cy = 0;
-};
-
 // The files chosen in the file dialog, as the exact bytes of their paths.
 struct CHOSENFILES {
     std::vector<std::string> paths;
@@ -47,8 +40,9 @@ public:
     void SetItemText(int nID, const std::string& strText);
     void EnableItem(int nID, bool bEnable);
     bool HasItem(int nID) const;
-    ITEMRECT GetItemRect(int nID) const;
-    void MoveItem(int nID, const ITEMRECT& rc);
+    // A control's place and size in the window's client area, in pixels.
+    DLGRECT GetItemRect(int nID) const;
+    void MoveItem(int nID, const DLGRECT& rc);
 
     // A modal message box, captioned as the window is, and the button that ended it.
     // With Yes, No and Cancel, Yes is the default and Escape or the close box mean Cancel.

@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "FaultInjection.h"
 #include "dialog/CExDlg.h"
+#include "ui/qt/WindowOf.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ Problem RunCommand(ScenarioContext& ctx, const ScriptCommand& command)
     const int count = static_cast<int>(command.args.size());
     if (count < entry->minArgs || (entry->maxArgs >= 0 && count > entry->maxArgs))
         return Mismatch(command.name + " with " + ArgumentCount(entry->minArgs, entry->maxArgs), std::to_string(count));
-    if (entry->needsOpenDialog && !ctx.dlg.isVisible())
+    if (entry->needsOpenDialog && !WindowOf(ctx.dlg).isVisible())
         return Mismatch("the main dialog open for " + command.name, "it ended");
     return entry->run(ctx, command.args);
 }

@@ -4,8 +4,9 @@
 #include "Sandbox.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "ui/qt/ListCtrl.h"
 #include "support/qt/DropEvents.h"
+#include "ui/qt/ListCtrl.h"
+#include "ui/qt/WindowOf.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -20,7 +21,7 @@ namespace {
 // A file manager drops absolute paths.
 Problem Drop(ScenarioContext& ctx, const Args& args)
 {
-    if (!ctx.dlg.acceptDrops())
+    if (!WindowOf(ctx.dlg).acceptDrops())
         return Mismatch("a window that takes drops", "one that does not");
     std::vector<std::string> paths;
     for (const std::string& path : args) {
@@ -28,7 +29,7 @@ Problem Drop(ScenarioContext& ctx, const Args& args)
             return p;
         paths.push_back(ctx.sandbox.Absolute(path));
     }
-    switch (DropPaths(ctx.dlg, paths)) {
+    switch (DropPaths(WindowOf(ctx.dlg), paths)) {
     case DropOutcome::EnterRefused:
         return Mismatch("the window to take the drag", "it refused");
     case DropOutcome::MoveRefused:

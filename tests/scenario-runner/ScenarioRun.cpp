@@ -5,6 +5,7 @@
 #include "Sandbox.h"
 #include "dialog/CExDlg.h"
 #include "support/Files.h"
+#include "ui/qt/WindowOf.h"
 #include <QApplication>
 #include <QTimer>
 #include <stdexcept>
@@ -14,7 +15,7 @@ namespace {
 // The offscreen platform activates a window only some turns after it is shown, and nothing
 // gives the activation back to the main dialog when a box over it closes, as a window
 // manager does; without it the focus commands and checks would see no focus at all.
-void MakeMainWindowActive(CExDlg& dlg)
+void MakeMainWindowActive(QDialog& dlg)
 {
     if (dlg.isVisible() && QApplication::activeModalWidget() == &dlg && QApplication::activeWindow() != &dlg)
         QApplication::setActiveWindow(&dlg);
@@ -47,7 +48,7 @@ private:
         const std::size_t index = m_next++;
         const ScriptCommand& command = m_commands[index];
         m_ctx.state.line = command.line;
-        MakeMainWindowActive(m_ctx.dlg);
+        MakeMainWindowActive(WindowOf(m_ctx.dlg));
         Problem problem = RunCommand(m_ctx, command);
         if (!problem && m_hooks.afterCommand)
             problem = m_hooks.afterCommand(m_ctx, index);
@@ -61,8 +62,8 @@ private:
 
     void Finish()
     {
-        if (m_ctx.dlg.isVisible())
-            m_ctx.dlg.reject();
+        if (WindowOf(m_ctx.dlg).isVisible())
+            WindowOf(m_ctx.dlg).reject();
         m_finished = true;
     }
 
@@ -99,7 +100,7 @@ void RunInDialog(const ParsedScript& script, Sandbox& sandbox, RunState& state, 
 {
     FaultInjection faults;
     CExDlg dlg;
-    ModalAnswerer modals(&dlg, [&state](const std::string& message) { state.Fail(message); });
+    ModalAnswerer modals(&WindowOf(dlg), [&state](const std::string& message) { state.Fail(message); });
     modals.SetLenient(hooks.lenientModals);
     ScenarioContext ctx{dlg, sandbox, modals, state, faults};
     ScriptDriver driver(ctx, script.commands, hooks);

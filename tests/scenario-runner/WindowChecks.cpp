@@ -3,6 +3,7 @@
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
 #include "ui/qt/ListCtrl.h"
+#include "ui/qt/WindowOf.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -103,8 +104,8 @@ Problem ExpectPrompt(ScenarioContext& ctx, const Args& args)
 // The whole window, frame included, lies in its screen's available area, centred there.
 Problem ExpectWindowFits(ScenarioContext& ctx, const Args&)
 {
-    const QRect available = ctx.dlg.screen()->availableGeometry();
-    const QRect frame = ctx.dlg.frameGeometry();
+    const QRect available = WindowOf(ctx.dlg).screen()->availableGeometry();
+    const QRect frame = WindowOf(ctx.dlg).frameGeometry();
     const auto text = [](const QRect& r) {
         return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + ","
             + std::to_string(r.y());
@@ -117,7 +118,7 @@ Problem ExpectWindowFits(ScenarioContext& ctx, const Args&)
 
 Problem ExpectClosed(ScenarioContext& ctx, const Args&)
 {
-    if (ctx.dlg.isVisible())
+    if (WindowOf(ctx.dlg).isVisible())
         return Mismatch("the main dialog ended", "it open");
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "dialog/CExDlg.h"
 #include "dialog/CListCtrl.h"
 #include "dialog/CWindowMemory.h"
+#include "ui/qt/WindowPlacement.h"
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -116,16 +117,16 @@ void CExDlg::InitPlacement()
     std::optional<QPoint> ptKept;
     if (m_pWindowMemory) {
         m_Kept = m_pWindowMemory->Recall();
-        if (m_Kept.sizeClient.isValid() && !m_Kept.sizeClient.isEmpty())
-            resize(m_Kept.sizeClient);
+        if (m_Kept.sizeClient.cx > 0 && m_Kept.sizeClient.cy > 0)
+            resize(m_Kept.sizeClient.cx, m_Kept.sizeClient.cy);
         for (std::size_t i = 0; i < m_Kept.nColumnWidths.size() && i < std::size_t(m_List.GetColumnCount()); ++i) {
             if (m_Kept.nColumnWidths[i] > 0)
                 m_List.SetColumnWidth(static_cast<int>(i), m_Kept.nColumnWidths[i]);
         }
         if (m_Kept.bMaximized)
             setWindowState(windowState() | Qt::WindowMaximized);
-        if (!PlatformPlacesWindows())
-            ptKept = m_Kept.ptFrame;
+        if (!PlatformPlacesWindows() && m_Kept.ptFrame)
+            ptKept = QPoint(m_Kept.ptFrame->x, m_Kept.ptFrame->y);
     }
     new CPlacement(*this, ptKept);
 }
@@ -138,8 +139,8 @@ void CExDlg::KeepPlacement()
         return;
     m_Kept.bMaximized = isMaximized();
     if (!isMaximized() && !isMinimized()) {
-        m_Kept.sizeClient = size();
-        m_Kept.ptFrame = pos();
+        m_Kept.sizeClient = {width(), height()};
+        m_Kept.ptFrame = DLGPOINT{pos().x(), pos().y()};
     }
     m_Kept.nColumnWidths.clear();
     for (int column = 0; column < m_List.GetColumnCount(); ++column)

@@ -54,13 +54,13 @@ bool CWindowPort::HasItem(int nID) const
     return m_dlg.GetDlgItem(nID) != nullptr;
 }
 
-ITEMRECT CWindowPort::GetItemRect(int nID) const
+DLGRECT CWindowPort::GetItemRect(int nID) const
 {
     const QRect r = m_dlg.GetDlgItem(nID)->geometry();
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
-void CWindowPort::MoveItem(int nID, const ITEMRECT& rc)
+void CWindowPort::MoveItem(int nID, const DLGRECT& rc)
 {
     m_dlg.GetDlgItem(nID)->setGeometry(rc.x, rc.y, rc.cx, rc.cy);
 }
