@@ -5,7 +5,6 @@
 #include "dialog/resource.h"
 #include "support/TempDir.h"
 #include "ui/qt/ListCtrl.h"
-#include "ui/qt/LongWork.h"
 #include "ui/qt/WindowOf.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -174,7 +173,7 @@ TEST(Keyboard, KeysWaitForTheWindowToTakeClicks)
         std::function<std::shared_ptr<void>(CExDlg&)> refuse;
     };
     const Case cases[] = {
-        {"long work", [](CExDlg& dlg) { return std::make_shared<LongWork>(&WindowOf(dlg), LongWork::Kind::Walk); }},
+        {"long work", [](CExDlg& dlg) { return std::make_shared<CLongWork>(dlg.GetWindowPort(), LongWorkKind::Walk); }},
         {"a modal window over it",
          [](CExDlg& dlg) {
              auto box = std::make_shared<QMessageBox>(QMessageBox::Information, QString(), QStringLiteral("busy"),
