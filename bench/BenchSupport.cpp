@@ -1,9 +1,10 @@
 #include "BenchSupport.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "ui/qt/ListCtrl.h"
 #include "support/TempDir.h"
 #include "support/qt/DropEvents.h"
+#include "ui/qt/ListCtrl.h"
+#include "ui/qt/WindowOf.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -81,7 +82,7 @@ long ResidentBytes()
 
 DialogDriver::DialogDriver() : m_dlg(std::make_unique<CExDlg>())
 {
-    m_dlg->show();
+    WindowOf(*m_dlg).show();
     settle();
 }
 
@@ -90,18 +91,18 @@ DialogDriver::~DialogDriver() = default;
 // As a file manager drops: one URI list on the window.
 void DialogDriver::drop(const std::vector<std::string>& paths)
 {
-    if (DropPaths(*m_dlg, paths) != DropOutcome::Dropped)
+    if (DropPaths(WindowOf(*m_dlg), paths) != DropOutcome::Dropped)
         throw std::runtime_error("the main dialog refused a drop");
 }
 
 void DialogDriver::setFormat(const std::string& text)
 {
-    m_dlg->DlgItem<QLineEdit>(IDC_FORMAT)->setText(QString::fromStdString(text));
+    DlgItem<QLineEdit>(*m_dlg, IDC_FORMAT)->setText(QString::fromStdString(text));
 }
 
 void DialogDriver::click(int controlId)
 {
-    m_dlg->DlgItem<QAbstractButton>(controlId)->click();
+    DlgItem<QAbstractButton>(*m_dlg, controlId)->click();
 }
 
 void DialogDriver::selectRows(const std::vector<std::pair<int, int>>& ranges)
@@ -121,7 +122,7 @@ void DialogDriver::settle()
 
 ListCtrl& DialogDriver::list()
 {
-    return *m_dlg->DlgItem<ListCtrl>(IDC_FILE_LIST);
+    return *DlgItem<ListCtrl>(*m_dlg, IDC_FILE_LIST);
 }
 
 struct StallMeter::Loop {

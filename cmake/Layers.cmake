@@ -1,8 +1,9 @@
 # Each folder of the product is one layer, and a layer may use only the layers below it:
 #   core      the C++ standard library, and the platform's system calls in core/fs/<platform>
-#   dialog    core; it declares the window port and the list control that its handlers
-#             work through (CExDlg is still a QDialog, so its header reaches ui/qt)
-#   ui/qt     dialog, core, res and Qt: defines the port and the list control for Qt
+#   dialog    core, no Qt; it declares the window port and the list control that its
+#             handlers work through
+#   ui/qt     dialog, core, res and Qt: defines the port and the list control for Qt, and
+#             makes the dialog's window
 #   app       dialog, ui/qt and all below them
 # A folder's CMakeLists.txt declares its layer:
 #   quillfold_check_layer(<folder> [NO_QT] [MAY_INCLUDE <layer>...])

@@ -5,8 +5,8 @@
 
 namespace {
 // Which handler each control's notification runs, in the order the dialog hears of them.
-// The size, tracking-size and drop messages reach OnSize, OnGetMinMaxInfo and
-// OnDropFiles through the window's own event functions; Cancel, Escape and the close
+// The size, tracking-size, drop and end messages reach OnSize, OnGetMinMaxInfo,
+// OnDropFiles and OnDialogEnd from the toolkit's window; Cancel, Escape and the close
 // box end the dialog through the toolkit's cancel.
 constexpr EventEntry kEvents[] = {
     {IDC_ADD, Notification::Clicked, &CExDlg::OnAdd},
@@ -51,6 +51,20 @@ const char kFormatHelp[] =
 
 const std::span<const EventEntry> kEventTable = kEvents;
 
+CExDlg::CExDlg(CWindowMemory* pMemory) : m_pWindowMemory(pMemory)
+{
+    m_Port.CreateFromTemplate(kMainDialogCaption, kMainDialogSize, kMainDialogControls, m_List);
+    m_List.SetCellSource(this);
+    OnInitDialog();
+}
+
+CExDlg::~CExDlg() = default;
+
+DialogResult CExDlg::DoModal()
+{
+    return m_Port.RunModal();
+}
+
 void CExDlg::DoDataExchange()
 {
     AddControl(IDC_FILE_LIST, ANCHOR_SIZEX | ANCHOR_SIZEY);
@@ -59,17 +73,18 @@ void CExDlg::DoDataExchange()
 bool CExDlg::OnInitDialog()
 {
     DoDataExchange();
-    setWindowIcon(m_hIcon);
-    m_nWidth = width();
-    m_nHeight = height();
+    m_Port.SetIcon(IDI_MAIN);
+    const DLGSIZE client = m_Port.GetClientSize();
+    m_nWidth = client.cx;
+    m_nHeight = client.cy;
     for (const auto& [nID, nAnchor] : kAnchoredControls)
         AddControl(nID, nAnchor);
     m_List.InsertColumn(0, "File Name", kColumnWidth);
     m_List.InsertColumn(1, "Format", kColumnWidth);
     m_List.InsertColumn(2, "Original Name", kColumnWidth);
-    ConnectEventTable();
-    InitKeyboard();
-    InitAccessibility();
+    m_Port.ConnectEvents(kEventTable);
+    m_Port.ConnectShortcuts(kShortcutTable);
+    m_Port.InitAccessibility();
     InitPlacement();
     m_List.SetFocus();
     return true;

@@ -8,10 +8,6 @@
 #include "dialog/CWindowMemory.h"
 #include "dialog/CWindowPort.h"
 #include "dialog/CellSource.h"
-#include "ui/qt/DialogTemplate.h"
-#include <QDialog>
-#include <QIcon>
-#include <QPoint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,31 +25,30 @@ struct TRACKINGSIZES {
 // How the window's size changed.
 enum class SizeType { Restored, Minimized, Maximized };
 
-// The window's frame made to fit the available area: no larger than it, and moved inside
-// it where it sticks out.
-QRect FitFrameWithin(const QRect& rcFrame, const QRect& rcAvailable);
-
-// The main window: the file list, the format with its preview, and the commands.
-class CExDlg : public QDialog, private CellSource {
-    Q_OBJECT
+// The main window: the file list, the format with its preview, and the commands. The
+// window itself is the toolkit's: the port makes it and hands its events to the handlers
+// here.
+class CExDlg : private CellSource {
 public:
     // pMemory, when given, keeps the window's size, place and column widths between runs;
     // it outlives the dialog.
     explicit CExDlg(CWindowMemory* pMemory = nullptr);
     ~CExDlg() override;
+    CExDlg(const CExDlg&) = delete;
+    CExDlg& operator=(const CExDlg&) = delete;
 
-    int DoModal();
-    QWidget* GetDlgItem(int nID) const;
-    // The control with this id, as the type the template makes it.
-    template <typename T>
-    T* DlgItem(int nID) const
-    {
-        return ControlAs<T>(GetDlgItem(nID), nID);
-    }
+    // Shows the window and runs it until it ends.
+    DialogResult DoModal();
+    // The window that the dialog works through; the toolkit's own code reaches the
+    // window itself there.
+    CWindowPort& GetWindowPort() { return m_Port; }
+    const CWindowPort& GetWindowPort() const { return m_Port; }
 
     // Anchored resizing.
     void OnSize(SizeType nType, int cx, int cy);
     void OnGetMinMaxInfo(TRACKINGSIZES* lpMMI);
+    // The window ends (OK, Cancel, Escape or its close box): it keeps its size and place.
+    void OnDialogEnd();
 
     // Adding files.
     void OnDropFiles(const std::vector<std::string>& paths);
@@ -86,13 +81,6 @@ protected:
     bool OnInitDialog();
     void AddControl(int nID, std::uint8_t nAnchor);
 
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
 private:
     // One Rename or Restore pass (CExDlgRename.cpp).
     class CPass;
@@ -108,33 +96,30 @@ private:
     void RemoveItem(int nItem);
     void SelectRowAfterRemoval(int nFirstRemoved);
     void SwapItems(int nItem1, int nItem2);
-    void ConnectEventTable();
     bool NewNamesConflict(const std::string& format);
     bool NewNamesConflictByScan();
     int FirstRowWithoutRecord();
     std::string cellText(int row, int column, int itemData) const override;
     void itemDataSet(int itemData) override;
-    void ApplyMinimumTrackingSize();
     void ReportUnexpectedError(const char* where);
     void ShowRowInHand(int nItem);
     DialogResult AskRetry(int nItem, const RenameResult& error);
     void ShowRowsAsTheyGo(CLongWork& work);
     void ReportLookAlikes(const std::vector<std::string>& names);
-    // Keys beside the buttons, names for assistive technology, and where the window opens.
-    void InitKeyboard();
-    void InitAccessibility();
+    // Where the window opens, and what it keeps of itself as it closes.
     void InitPlacement();
     void KeepPlacement();
 
-    QIcon m_hIcon;
     int m_nWidth = 0;
     int m_nHeight = 0;
     std::vector<CONTROL> m_Controls;
     CListCtrl m_List;
-    CWindowPort m_Port{*this};
     FileTable m_Files;
     PreviewRuns m_Preview;
     bool m_bRowsOutOfStep = false; // a row may hold an id that no record has
     CWindowMemory* m_pWindowMemory = nullptr;
     WINDOWMEMORY m_Kept; // as recalled at the start, then as handed back
+    // Last, so that the window goes first, while the records its list draws from and the
+    // handlers its events reach are whole.
+    CWindowPort m_Port{*this};
 };

@@ -23,7 +23,7 @@ void CExDlg::OnSize(SizeType nType, int cx, int cy)
         const CONTROL& control = m_Controls[i];
         if (control.nID == 0)
             continue;
-        ITEMRECT r = m_Port.GetItemRect(control.nID);
+        DLGRECT r = m_Port.GetItemRect(control.nID);
         r.x += control.nAnchor & ANCHOR_MOVEX ? dx : 0;
         r.y += control.nAnchor & ANCHOR_MOVEY ? dy : 0;
         r.cx += control.nAnchor & ANCHOR_SIZEX ? dx : 0;

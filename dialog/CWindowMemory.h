@@ -1,13 +1,12 @@
 #pragma once
-#include <QPoint>
-#include <QSize>
+#include "dialog/Geometry.h"
 #include <optional>
 #include <vector>
 
 // What the main window keeps of itself between runs.
 struct WINDOWMEMORY {
-    QSize sizeClient;              // empty when nothing is kept yet
-    std::optional<QPoint> ptFrame; // the frame's top-left corner, where one was kept
+    DLGSIZE sizeClient;              // in pixels; empty when nothing is kept yet
+    std::optional<DLGPOINT> ptFrame; // the frame's top-left corner, where one was kept
     bool bMaximized = false;
     std::vector<int> nColumnWidths; // one a column, from the left
 };

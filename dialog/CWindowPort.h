@@ -1,12 +1,20 @@
 #pragma once
+#include "dialog/CExDlgTables.h"
+#include "dialog/ControlTemplate.h"
+#include "dialog/Geometry.h"
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class CExDlg;
-// The toolkit's long work, which the port starts and steps; each toolkit defines it.
+class CListCtrl;
+// The toolkit's window of the dialog, which the port makes and owns, and the toolkit's
+// long work, which the port starts and steps; each toolkit defines them.
+class CExDlgWindow;
 class LongWork;
 
 enum class MessageIcon { Error, Information };
@@ -20,14 +28,6 @@ enum class LongWorkKind {
     Pass, // rows of a known number
 };
 
-// A control's place and size in the window's client area, in pixels.
-struct ITEMRECT {
-    int x = 0;
-    int y = 0;
-    int cx = 0;
-    int cy = 0;
-};
-
 // The files chosen in the file dialog, as the exact bytes of their paths.
 struct CHOSENFILES {
     std::vector<std::string> paths;
@@ -35,20 +35,63 @@ struct CHOSENFILES {
     std::vector<std::string> unclearNames;
 };
 
-// What the dialog's handlers ask of the window they run in: its controls' texts and
-// states, the modal boxes, and long work. Texts are bytes, shown as UTF-8. The port is one
-// class whose member functions each toolkit defines (ui/qt/CWindowPort_qt.cpp), so the
-// handlers above it are the same for every toolkit.
+// Where the window stands.
+struct WINDOWPLACE {
+    DLGSIZE sizeClient; // in pixels
+    DLGPOINT ptFrame;   // the frame's top-left corner
+    bool bMaximized = false;
+    bool bMinimized = false;
+};
+
+// The window that the dialog runs in, made and owned here, and what the dialog's handlers
+// ask of it: its controls' texts and states, its size and place, the modal boxes, and long
+// work. Texts are bytes, shown as UTF-8. The port is one class whose member functions each
+// toolkit defines (ui/qt/CWindowPort_qt.cpp), so the dialog above it is the same for every
+// toolkit.
 class CWindowPort {
 public:
-    explicit CWindowPort(CExDlg& dlg) : m_dlg(dlg) {}
+    explicit CWindowPort(CExDlg& dlg);
+    ~CWindowPort();
+    CWindowPort(const CWindowPort&) = delete;
+    CWindowPort& operator=(const CWindowPort&) = delete;
+
+    // Makes the window, hidden: its caption, its controls from the template (the list view
+    // among them, which list then drives) and its client size, both in dialog units. The
+    // window's own events go to the dialog's handlers: a new size to OnSize, the tracking
+    // size to OnGetMinMaxInfo, dropped files to OnDropFiles, its end to OnDialogEnd.
+    void CreateFromTemplate(const char* pszCaption, DLGSIZE sizeDu, std::span<const ControlTemplate> controls,
+                            CListCtrl& list);
+    // The toolkit's window, for the toolkit's own code.
+    CExDlgWindow* GetWindow() const { return m_pWindow.get(); }
+    void SetIcon(int nIconID);
+    // Each notification of the table runs its handler. Cancel, Escape and the close box
+    // end the window by the toolkit's own cancel.
+    void ConnectEvents(std::span<const EventEntry> events);
+    // Each key runs its handler while its button could be clicked and the window takes
+    // commands (no modal window over it, no long work).
+    void ConnectShortcuts(std::span<const ShortcutEntry> shortcuts);
+    // Names the controls for assistive technology.
+    void InitAccessibility();
+    // Shows the window and runs it until it ends: Ok, or Cancel.
+    DialogResult RunModal();
+
+    DLGSIZE GetClientSize() const;
+    void SetClientSize(DLGSIZE size);
+    // The window opens maximised.
+    void OpenMaximized();
+    WINDOWPLACE GetWindowPlace() const;
+    // Places the window as it first shows, no larger than the screen's free area: with
+    // its frame's top-left corner at ptFrame where the platform lets a program choose,
+    // else in the middle of that area.
+    void PlaceWindow(std::optional<DLGPOINT> ptFrame);
 
     std::string GetItemText(int nID) const;
     void SetItemText(int nID, const std::string& strText);
     void EnableItem(int nID, bool bEnable);
     bool HasItem(int nID) const;
-    ITEMRECT GetItemRect(int nID) const;
-    void MoveItem(int nID, const ITEMRECT& rc);
+    // A control's place and size in the window's client area, in pixels.
+    DLGRECT GetItemRect(int nID) const;
+    void MoveItem(int nID, const DLGRECT& rc);
 
     // A modal message box, captioned as the window is, and the button that ended it.
     // With Yes, No and Cancel, Yes is the default and Escape or the close box mean Cancel.
@@ -69,6 +112,8 @@ public:
 
 private:
     CExDlg& m_dlg;
+    std::unique_ptr<CExDlgWindow> m_pWindow;
+    int m_nLongWorks = 0; // begun and not yet ended
 };
 
 // Work that runs inside the handler that started it and may take long: while it lives the

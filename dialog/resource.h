@@ -21,3 +21,8 @@ enum : int {
     IDC_STRING_LABEL = 1015,
     IDC_RESTORE = 1016,
 };
+
+// The program's icon.
+enum : int {
+    IDI_MAIN = 128,
+};

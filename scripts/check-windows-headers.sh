@@ -14,10 +14,9 @@ if ! command -v "$CXX" >/dev/null; then
   echo "check-windows-headers: $CXX is missing (scripts/install-deps.sh windows installs it)" >&2
   exit 1
 fi
-# The dialog's headers still reach Qt's through the toolkit layer: Qt's headers are plain
-# C++ that compile for Windows too.
-QT=$(pkg-config --variable=includedir Qt6Widgets 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
-FLAGS=(-std=c++20 -fsyntax-only -Wall -Wextra -I. -isystem "$QT" -isystem "$QT/QtCore" -isystem "$QT/QtGui" -isystem "$QT/QtWidgets")
+# No Qt include path: the dialog's headers need nothing but the core's and the standard
+# library's.
+FLAGS=(-std=c++20 -fsyntax-only -Wall -Wextra -I.)
 HEADERS=(dialog/*.h)
 
 work=$(mktemp -d)
@@ -29,8 +28,7 @@ printf '#include <windows.h>\n' >"$work/windows.cpp"
 macros() { "$CXX" -std=c++20 -E -dM "$1" | awk '{ sub(/\(.*/, "", $2); print $2 }' | sort -u; }
 comm -23 <(macros "$work/windows.cpp") <(macros "$work/std.cpp") >"$work/macros"
 
-# One file holds them all: each compile of Qt's headers takes seconds. The compiler
-# names the header of every error.
+# One file holds them all; the compiler names the header of every error.
 {
   echo '#include <windows.h>'
   printf '#include "%s"\n' "${HEADERS[@]}"

@@ -5,6 +5,7 @@
 #include "dialog/MainDialogTemplate.h"
 #include "dialog/resource.h"
 #include "support/TempDir.h"
+#include "ui/qt/WindowOf.h"
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -37,17 +38,17 @@ TEST(Accessibility, EveryControlHasAName)
     };
     ASSERT_EQ(std::size(names) + 1, kMainDialogControls.size());
     for (const auto& [id, name] : names)
-        EXPECT_EQ(NameOf(dlg.GetDlgItem(id)), name) << "control " << id;
+        EXPECT_EQ(NameOf(DlgItem<QWidget>(dlg, id)), name) << "control " << id;
     // The names leave the texts on screen as they were.
-    EXPECT_EQ(dlg.DlgItem<QAbstractButton>(IDC_REMOVE)->text(), " Remove");
-    EXPECT_EQ(dlg.DlgItem<QLabel>(IDC_FORMAT_LABEL)->text(), "Format:");
+    EXPECT_EQ(DlgItem<QAbstractButton>(dlg, IDC_REMOVE)->text(), " Remove");
+    EXPECT_EQ(DlgItem<QLabel>(dlg, IDC_FORMAT_LABEL)->text(), "Format:");
 }
 
 TEST(Accessibility, TheFormatLabelLeadsToTheFormatBox)
 {
     CExDlg dlg;
-    auto* label = dlg.DlgItem<QLabel>(IDC_FORMAT_LABEL);
-    auto* box = dlg.DlgItem<QLineEdit>(IDC_FORMAT);
+    auto* label = DlgItem<QLabel>(dlg, IDC_FORMAT_LABEL);
+    auto* box = DlgItem<QLineEdit>(dlg, IDC_FORMAT);
     EXPECT_EQ(label->buddy(), box);
     // A screen reader learns that the label labels the box.
     QAccessibleInterface* labelIface = QAccessible::queryAccessibleInterface(label);
@@ -57,9 +58,9 @@ TEST(Accessibility, TheFormatLabelLeadsToTheFormatBox)
     EXPECT_TRUE(tied);
 
     // A click on the label puts the caret in the box.
-    dlg.show();
-    QApplication::setActiveWindow(&dlg);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    WindowOf(dlg).show();
+    QApplication::setActiveWindow(&WindowOf(dlg));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&WindowOf(dlg)));
     ASSERT_NE(QApplication::focusWidget(), box);
     QTest::mouseClick(label, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), box);
@@ -74,11 +75,11 @@ TEST(Accessibility, StatusChangesAreToldWithTheirText)
     ASSERT_TRUE(WriteFile(dir / "b.txt", ""));
     CExDlg dlg;
     dlg.OnDropFiles({dir / "a.txt", dir / "b.txt"});
-    auto* status = dlg.DlgItem<QLabel>(IDC_STATUS);
+    auto* status = DlgItem<QLabel>(dlg, IDC_STATUS);
     ASSERT_EQ(status->text(), "No conflicts found.");
 
     AccessibilityRecorder recorder;
-    auto* format = dlg.DlgItem<QLineEdit>(IDC_FORMAT);
+    auto* format = DlgItem<QLineEdit>(dlg, IDC_FORMAT);
     format->setText(QStringLiteral("P %s"));
     format->setText(QStringLiteral("Q %s"));
     format->setText(QStringLiteral("n%counter"));

@@ -4,9 +4,10 @@
 // does. Where mounting is not possible the tests skip and say why.
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "ui/qt/ListCtrl.h"
 #include "support/TempDir.h"
 #include "support/qt/MessageBoxes.h"
+#include "ui/qt/ListCtrl.h"
+#include "ui/qt/WindowOf.h"
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <cstdlib>
@@ -58,13 +59,13 @@ protected:
         for (const std::string& name : names)
             paths.push_back(Mount() + "/" + name);
         dlg.OnDropFiles(paths);
-        dlg.DlgItem<QLineEdit>(IDC_FORMAT)->setText(format);
+        DlgItem<QLineEdit>(dlg, IDC_FORMAT)->setText(format);
         return Press(dlg, IDC_RENAME);
     }
 
     std::vector<QString> Press(CExDlg& dlg, int button)
     {
-        return MessagesDuring([&] { dlg.DlgItem<QAbstractButton>(button)->click(); }, {QMessageBox::No});
+        return MessagesDuring([&] { DlgItem<QAbstractButton>(dlg, button)->click(); }, {QMessageBox::No});
     }
 
     TempDir m_dir;
@@ -77,7 +78,7 @@ TEST_F(CaseInsensitiveFs, ChangingOnlyTheLetterCaseRenames)
     CExDlg dlg;
     EXPECT_TRUE(Rename(dlg, {"photo.jpg"}, QStringLiteral("PHOTO")).empty());
     EXPECT_EQ(Folder(), (std::map<std::string, std::string>{{"PHOTO.jpg", "P"}}));
-    const auto* list = dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
+    const auto* list = DlgItem<ListCtrl>(dlg, IDC_FILE_LIST);
     EXPECT_EQ(list->itemText(0, 0), "PHOTO.jpg");
 
     EXPECT_TRUE(Press(dlg, IDC_RESTORE).empty());
@@ -105,7 +106,7 @@ TEST_F(CaseInsensitiveFs, TwoRowsOntoOneNameInTwoCasesKeepBothFiles)
     // "same" and "SAME" differ as strings, so no conflict is seen; the disk must refuse
     // the second.
     dlg.OnDropFiles({Mount() + "/one.txt", Mount() + "/two.TXT"});
-    dlg.DlgItem<QLineEdit>(IDC_FORMAT)->setText(QStringLiteral("same"));
+    DlgItem<QLineEdit>(dlg, IDC_FORMAT)->setText(QStringLiteral("same"));
     const std::vector<QString> texts = Press(dlg, IDC_RENAME);
     EXPECT_EQ(texts.size(), 1u);
     EXPECT_EQ(Folder(), (std::map<std::string, std::string>{{"same.txt", "1"}, {"two.TXT", "2"}}));
@@ -119,10 +120,10 @@ TEST_F(CaseInsensitiveFs, CaseVariantsOfOneFileAreOneRow)
     CExDlg dlg;
     dlg.OnDropFiles({Mount() + "/PHOTO.JPG"});
     dlg.OnDropFiles({Mount(), Mount() + "/photo.jpg", Mount() + "/Photo.jpg"});
-    const auto* list = dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
+    const auto* list = DlgItem<ListCtrl>(dlg, IDC_FILE_LIST);
     ASSERT_EQ(list->itemCount(), 1);
     EXPECT_EQ(list->itemText(0, 0), "Photo.jpg");
-    dlg.DlgItem<QLineEdit>(IDC_FORMAT)->setText(QStringLiteral("x"));
+    DlgItem<QLineEdit>(dlg, IDC_FORMAT)->setText(QStringLiteral("x"));
     EXPECT_TRUE(Press(dlg, IDC_RENAME).empty());
     EXPECT_TRUE(Press(dlg, IDC_RESTORE).empty());
     EXPECT_EQ(Folder(), (std::map<std::string, std::string>{{"Photo.jpg", "P"}}));

@@ -6,6 +6,7 @@
 #include "dialog/CExDlg.h"
 #include "support/TempDir.h"
 #include "support/qt/DropEvents.h"
+#include "ui/qt/WindowOf.h"
 #include <QApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -29,15 +30,15 @@ std::vector<std::string> ListedAtStart(std::vector<std::string> paths)
     std::vector<std::string> listed;
     bool shown = false;
     QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<CExDlg*>(QApplication::activeModalWidget());
+        auto* dlg = DialogOf(QApplication::activeModalWidget());
         if (dlg == nullptr) {
             ADD_FAILURE() << "no main dialog is running";
             QApplication::closeAllWindows();
             return;
         }
-        shown = dlg->isVisible();
+        shown = WindowOf(*dlg).isVisible();
         listed = ListedPaths(*dlg);
-        dlg->reject();
+        WindowOf(*dlg).reject();
     });
     CExApp app(std::move(paths));
     EXPECT_FALSE(app.InitInstance());
@@ -48,7 +49,7 @@ std::vector<std::string> ListedAtStart(std::vector<std::string> paths)
 std::vector<std::string> ListedAfterDrop(const std::vector<std::string>& paths)
 {
     CExDlg dlg;
-    EXPECT_EQ(DropPaths(dlg, paths), DropOutcome::Dropped);
+    EXPECT_EQ(DropPaths(WindowOf(dlg), paths), DropOutcome::Dropped);
     return ListedPaths(dlg);
 }
 

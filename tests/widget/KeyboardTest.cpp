@@ -3,9 +3,9 @@
 // command, and none acts while the window could not take a click on that button.
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "ui/qt/ListCtrl.h"
-#include "ui/qt/LongWork.h"
 #include "support/TempDir.h"
+#include "ui/qt/ListCtrl.h"
+#include "ui/qt/WindowOf.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -33,7 +33,7 @@ public:
             EXPECT_TRUE(WriteFile(paths.back(), ""));
         }
         dlg.OnDropFiles(paths);
-        dlg.show();
+        WindowOf(dlg).show();
         Activate();
     }
 
@@ -41,12 +41,12 @@ public:
     // over it closes, as a window manager does.
     void Activate()
     {
-        QApplication::setActiveWindow(&dlg);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        QApplication::setActiveWindow(&WindowOf(dlg));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&WindowOf(dlg)));
     }
 
-    ListCtrl* List() const { return dlg.DlgItem<ListCtrl>(IDC_FILE_LIST); }
-    QLineEdit* Format() const { return dlg.DlgItem<QLineEdit>(IDC_FORMAT); }
+    ListCtrl* List() const { return DlgItem<ListCtrl>(dlg, IDC_FILE_LIST); }
+    QLineEdit* Format() const { return DlgItem<QLineEdit>(dlg, IDC_FORMAT); }
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
@@ -148,10 +148,10 @@ TEST(Keyboard, HelpAndAddKeysWorkAnywhereInTheWindow)
 {
     ListedWindow w;
     const std::vector<std::string> help =
-        ModalsDuring([&] { w.dlg.DlgItem<QAbstractButton>(IDC_FORMAT_HELP)->click(); });
+        ModalsDuring([&] { DlgItem<QAbstractButton>(w.dlg, IDC_FORMAT_HELP)->click(); });
     ASSERT_EQ(help.size(), 1u);
     for (const int id : {IDC_FILE_LIST, IDC_FORMAT, IDC_RENAME}) {
-        QWidget* focus = w.dlg.GetDlgItem(id);
+        QWidget* focus = DlgItem<QWidget>(w.dlg, id);
         w.Activate();
         focus->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), focus);
@@ -173,11 +173,11 @@ TEST(Keyboard, KeysWaitForTheWindowToTakeClicks)
         std::function<std::shared_ptr<void>(CExDlg&)> refuse;
     };
     const Case cases[] = {
-        {"long work", [](CExDlg& dlg) { return std::make_shared<LongWork>(&dlg, LongWork::Kind::Walk); }},
+        {"long work", [](CExDlg& dlg) { return std::make_shared<CLongWork>(dlg.GetWindowPort(), LongWorkKind::Walk); }},
         {"a modal window over it",
          [](CExDlg& dlg) {
              auto box = std::make_shared<QMessageBox>(QMessageBox::Information, QString(), QStringLiteral("busy"),
-                                                      QMessageBox::Ok, &dlg);
+                                                      QMessageBox::Ok, &WindowOf(dlg));
              box->setWindowModality(Qt::ApplicationModal);
              box->show();
              return box;
@@ -185,7 +185,7 @@ TEST(Keyboard, KeysWaitForTheWindowToTakeClicks)
         {"disabled buttons",
          [](CExDlg& dlg) {
              for (const int id : {IDC_REMOVE, IDC_MOVE_UP, IDC_MOVE_DOWN, IDC_FORMAT_HELP, IDC_ADD})
-                 dlg.GetDlgItem(id)->setEnabled(false);
+                 DlgItem<QWidget>(dlg, id)->setEnabled(false);
              return std::shared_ptr<void>();
          }},
     };

@@ -2,9 +2,10 @@
 // selection: its controls must never reach back into a dialog half destroyed.
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "ui/qt/ListCtrl.h"
 #include "support/TempDir.h"
 #include "support/qt/MessageBoxes.h"
+#include "ui/qt/ListCtrl.h"
+#include "ui/qt/WindowOf.h"
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
@@ -19,12 +20,12 @@ TEST(Lifetime, TheDialogCanBeDestroyedWhileShown)
     WriteFile(dir / "a.txt", "A");
     WriteFile(dir / "b.txt", "B");
     auto dlg = std::make_unique<CExDlg>();
-    dlg->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    WindowOf(*dlg).show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&WindowOf(*dlg)));
     dlg->OnDropFiles({dir.path()});
-    dlg->DlgItem<QLineEdit>(IDC_FORMAT)->setText(QStringLiteral("x%counter1"));
-    dlg->DlgItem<ListCtrl>(IDC_FILE_LIST)->setFocus();
-    QTest::keyClick(dlg->DlgItem<ListCtrl>(IDC_FILE_LIST), Qt::Key_Down);
+    DlgItem<QLineEdit>(*dlg, IDC_FORMAT)->setText(QStringLiteral("x%counter1"));
+    DlgItem<ListCtrl>(*dlg, IDC_FILE_LIST)->setFocus();
+    QTest::keyClick(DlgItem<ListCtrl>(*dlg, IDC_FILE_LIST), Qt::Key_Down);
     QCoreApplication::processEvents();
     dlg.reset();
     QCoreApplication::processEvents();
@@ -42,9 +43,9 @@ TEST(Lifetime, RowsKeepNoLongNameAfterAPass)
     QString format;
     for (int i = 0; i < 500; ++i)
         format += QStringLiteral("%counter.512");
-    dlg.DlgItem<QLineEdit>(IDC_FORMAT)->setText(format);
+    DlgItem<QLineEdit>(dlg, IDC_FORMAT)->setText(format);
     const std::vector<QString> texts =
-        MessagesDuring([&] { dlg.DlgItem<QAbstractButton>(IDC_RENAME)->click(); }, {QMessageBox::No, QMessageBox::No});
+        MessagesDuring([&] { DlgItem<QAbstractButton>(dlg, IDC_RENAME)->click(); }, {QMessageBox::No, QMessageBox::No});
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], "Error renaming file. Path not found.\n\nWould you like to try again?");
     for (std::size_t i = 0; i < dlg.Files().size(); ++i)

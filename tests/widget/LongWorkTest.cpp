@@ -8,6 +8,7 @@
 #include "dialog/resource.h"
 #include "support/TempDir.h"
 #include "ui/qt/ListCtrl.h"
+#include "ui/qt/WindowOf.h"
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCloseEvent>
@@ -57,11 +58,11 @@ protected:
             m_paths.push_back(m_dir / ("f" + std::to_string(i) + ".txt"));
             ASSERT_TRUE(WriteFile(m_paths.back(), std::to_string(i)));
         }
-        m_dlg.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dlg));
+        WindowOf(m_dlg).show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&WindowOf(m_dlg)));
         m_dlg.OnDropFiles(m_paths);
         ASSERT_EQ(list()->itemCount(), kFiles);
-        m_dlg.DlgItem<QLineEdit>(IDC_FORMAT)->setText(QStringLiteral("n%counter1"));
+        DlgItem<QLineEdit>(m_dlg, IDC_FORMAT)->setText(QStringLiteral("n%counter1"));
         g_system = SystemRenameSyscalls();
         RenameSyscalls slow = g_system;
         slow.renameNoReplace = &SlowRename;
@@ -69,7 +70,7 @@ protected:
     }
     void TearDown() override { UseRenameSyscalls(m_previous); }
 
-    ListCtrl* list() { return m_dlg.DlgItem<ListCtrl>(IDC_FILE_LIST); }
+    ListCtrl* list() { return DlgItem<ListCtrl>(m_dlg, IDC_FILE_LIST); }
 
     // Presses Rename; once the pass runs, the person does `act`, once. False when the pass
     // served no events.
@@ -79,13 +80,13 @@ protected:
         QTimer person;
         person.setInterval(5);
         QObject::connect(&person, &QTimer::timeout, [&] {
-            if (acted || !LongWork::runsIn(&m_dlg))
+            if (acted || !m_dlg.GetWindowPort().LongWorkRuns())
                 return;
             acted = true;
             act();
         });
         person.start();
-        m_dlg.DlgItem<QAbstractButton>(IDC_RENAME)->click();
+        DlgItem<QAbstractButton>(m_dlg, IDC_RENAME)->click();
         return acted;
     }
 
@@ -101,12 +102,12 @@ TEST_F(SlowPass, RepaintsAndRefusesClicksMeantForTheWindow)
     int paintsBefore = -1;
     ASSERT_TRUE(RenameWhile([&] {
         paintsBefore = counter.paints;
-        QTest::mouseClick(m_dlg.DlgItem<QAbstractButton>(IDC_CLEAR), Qt::LeftButton);
+        QTest::mouseClick(DlgItem<QAbstractButton>(m_dlg, IDC_CLEAR), Qt::LeftButton);
         QTest::keyClick(list(), Qt::Key_Delete);
     })) << "the pass served no events";
     EXPECT_GT(counter.paints - paintsBefore, 0);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(m_dlg.isVisible());
+    EXPECT_TRUE(WindowOf(m_dlg).isVisible());
     ASSERT_EQ(list()->itemCount(), kFiles);
     for (int i = 0; i < kFiles; ++i) {
         EXPECT_EQ(list()->itemText(i, 0), "n" + std::to_string(i + 1) + ".txt");
@@ -120,20 +121,20 @@ TEST_F(SlowPass, EscapeAndTheCloseBoxStopTheWorkThenCloseTheWindow)
 {
     for (const bool escape : {true, false}) {
         SCOPED_TRACE(escape ? "Escape" : "close box");
-        if (!m_dlg.isVisible()) {
-            m_dlg.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dlg));
+        if (!WindowOf(m_dlg).isVisible()) {
+            WindowOf(m_dlg).show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&WindowOf(m_dlg)));
         }
-        m_dlg.DlgItem<QAbstractButton>(IDC_RESTORE)->click();
+        DlgItem<QAbstractButton>(m_dlg, IDC_RESTORE)->click();
         ASSERT_TRUE(RenameWhile([&] {
             if (escape) {
                 QTest::keyClick(list(), Qt::Key_Escape);
             } else {
                 QCloseEvent close;
-                QApplication::sendEvent(&m_dlg, &close);
+                QApplication::sendEvent(&WindowOf(m_dlg), &close);
             }
         }));
-        EXPECT_TRUE(m_dlg.isVisible()) << "closed before the work ended";
+        EXPECT_TRUE(WindowOf(m_dlg).isVisible()) << "closed before the work ended";
         int renamed = 0;
         while (renamed < kFiles && list()->itemText(renamed, 0) == "n" + std::to_string(renamed + 1) + ".txt")
             ++renamed;
@@ -142,7 +143,7 @@ TEST_F(SlowPass, EscapeAndTheCloseBoxStopTheWorkThenCloseTheWindow)
         for (int i = renamed; i < kFiles; ++i)
             EXPECT_EQ(ReadFile(m_paths[static_cast<std::size_t>(i)]), std::to_string(i));
         QCoreApplication::processEvents();
-        EXPECT_FALSE(m_dlg.isVisible());
+        EXPECT_FALSE(WindowOf(m_dlg).isVisible());
     }
 }
 
@@ -150,13 +151,13 @@ TEST_F(SlowPass, EscapeAndTheCloseBoxStopTheWorkThenCloseTheWindow)
 // actions, which reach the widgets directly.
 void TypeAndClickAroundTheFilter(CExDlg& dlg)
 {
-    auto* box = dlg.DlgItem<QLineEdit>(IDC_FORMAT);
+    auto* box = DlgItem<QLineEdit>(dlg, IDC_FORMAT);
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("IM"));
     QApplication::sendEvent(box, &commit);
     if (QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(box); edit && edit->editableTextInterface())
         edit->editableTextInterface()->insertText(0, QStringLiteral("A11Y"));
-    QAccessibleInterface* clear = QAccessible::queryAccessibleInterface(dlg.DlgItem<QAbstractButton>(IDC_CLEAR));
+    QAccessibleInterface* clear = QAccessible::queryAccessibleInterface(DlgItem<QAbstractButton>(dlg, IDC_CLEAR));
     if (clear && clear->actionInterface())
         clear->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
@@ -177,17 +178,17 @@ TEST(LongWork, InputMethodsAndAccessibilityActionsChangeNothingDuringAPassOrAWal
     for (int i = 0; i < kFiles; ++i)
         ASSERT_TRUE(WriteFile(dir / ("f" + std::to_string(i) + ".txt"), std::to_string(i)));
     CExDlg dlg;
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    auto* list = dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
-    auto* box = dlg.DlgItem<QLineEdit>(IDC_FORMAT);
+    WindowOf(dlg).show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&WindowOf(dlg)));
+    auto* list = DlgItem<ListCtrl>(dlg, IDC_FILE_LIST);
+    auto* box = DlgItem<QLineEdit>(dlg, IDC_FORMAT);
     box->setText(QStringLiteral("n%counter1"));
 
     int tries = 0;
     QTimer person;
     person.setInterval(5);
     QObject::connect(&person, &QTimer::timeout, [&] {
-        if (LongWork::runsIn(&dlg)) {
+        if (dlg.GetWindowPort().LongWorkRuns()) {
             ++tries;
             TypeAndClickAroundTheFilter(dlg);
         }
@@ -208,7 +209,7 @@ TEST(LongWork, InputMethodsAndAccessibilityActionsChangeNothingDuringAPassOrAWal
     RenameSyscalls slow = g_system;
     slow.renameNoReplace = &SlowRename;
     const RenameSyscalls previous = UseRenameSyscalls(slow);
-    dlg.DlgItem<QAbstractButton>(IDC_RENAME)->click();
+    DlgItem<QAbstractButton>(dlg, IDC_RENAME)->click();
     UseRenameSyscalls(previous);
     person.stop();
     EXPECT_GT(tries, 0) << "the pass served no events";

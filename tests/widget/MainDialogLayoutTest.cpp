@@ -5,6 +5,7 @@
 #include "dialog/resource.h"
 #include "ui/qt/DialogUnits.h"
 #include "ui/qt/ListCtrl.h"
+#include "ui/qt/WindowOf.h"
 #include <QApplication>
 #include <QHeaderView>
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ std::map<int, QRect> geometries(const CExDlg& dlg)
 {
     std::map<int, QRect> result;
     for (const ControlTemplate& c : kMainDialogControls)
-        result[c.nID] = dlg.GetDlgItem(c.nID)->geometry();
+        result[c.nID] = DlgItem<QWidget>(dlg, c.nID)->geometry();
     return result;
 }
 } // namespace
@@ -23,17 +24,17 @@ std::map<int, QRect> geometries(const CExDlg& dlg)
 TEST(MainDialogLayout, ControlsStandWhereTheTemplatePutsThem)
 {
     CExDlg dlg;
-    const DialogUnits units(dlg.font());
+    const DialogUnits units(WindowOf(dlg).font());
     for (const ControlTemplate& c : kMainDialogControls)
-        EXPECT_EQ(dlg.GetDlgItem(c.nID)->geometry(), units.toPixels(c.du)) << c.name;
-    EXPECT_EQ(dlg.size(), units.toPixels(kMainDialogSize));
-    EXPECT_EQ(dlg.windowTitle(), "Quillfold");
+        EXPECT_EQ(DlgItem<QWidget>(dlg, c.nID)->geometry(), units.toPixels(c.du)) << c.name;
+    EXPECT_EQ(WindowOf(dlg).size(), units.toPixels(kMainDialogSize));
+    EXPECT_EQ(WindowOf(dlg).windowTitle(), "Quillfold");
 }
 
 TEST(MainDialogLayout, ThreeColumnsOf174Pixels)
 {
     CExDlg dlg;
-    auto* list = dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
+    auto* list = DlgItem<ListCtrl>(dlg, IDC_FILE_LIST);
     const char* titles[] = {"File Name", "Format", "Original Name"};
     ASSERT_EQ(list->model()->columnCount(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -47,19 +48,19 @@ TEST(MainDialogLayout, TabWalksTheTemplateOrder)
     CExDlg dlg;
     const int order[] = {IDC_FILE_LIST, IDC_ADD,         IDC_REMOVE, IDC_CLEAR,       IDC_MOVE_UP, IDC_MOVE_DOWN,
                          IDC_FORMAT,    IDC_FORMAT_HELP, IDC_RENAME, IDCANCEL_BUTTON, IDC_RESTORE};
-    QWidget* w = dlg.GetDlgItem(order[0]);
+    QWidget* w = DlgItem<QWidget>(dlg, order[0]);
     for (std::size_t i = 1; i < std::size(order); ++i) {
         do
             w = w->nextInFocusChain();
         while (!(w->focusPolicy() & Qt::TabFocus));
-        EXPECT_EQ(w, dlg.GetDlgItem(order[i])) << "stop " << i;
+        EXPECT_EQ(w, DlgItem<QWidget>(dlg, order[i])) << "stop " << i;
     }
 }
 
 TEST(MainDialogLayout, ControlsFollowTheirAnchors)
 {
     CExDlg dlg;
-    const int w = dlg.width(), h = dlg.height();
+    const int w = WindowOf(dlg).width(), h = WindowOf(dlg).height();
     const auto before = geometries(dlg);
     dlg.OnSize(SizeType::Restored, w + 100, h + 50);
     const auto after = geometries(dlg);
@@ -87,7 +88,7 @@ TEST(MainDialogLayout, ControlsFollowTheirAnchors)
 TEST(MainDialogLayout, MinimiseAndRepeatedSizeMoveNothing)
 {
     CExDlg dlg;
-    const int w = dlg.width(), h = dlg.height();
+    const int w = WindowOf(dlg).width(), h = WindowOf(dlg).height();
     const auto before = geometries(dlg);
     dlg.OnSize(SizeType::Minimized, 0, 0);
     dlg.OnSize(SizeType::Restored, w, h);
@@ -96,25 +97,25 @@ TEST(MainDialogLayout, MinimiseAndRepeatedSizeMoveNothing)
     // Maximised is a resize like any other.
     dlg.OnSize(SizeType::Maximized, w + 30, h + 20);
     dlg.OnSize(SizeType::Maximized, w + 30, h + 20);
-    EXPECT_EQ(dlg.GetDlgItem(IDC_ADD)->x(), before.at(IDC_ADD).x() + 30);
+    EXPECT_EQ(DlgItem<QWidget>(dlg, IDC_ADD)->x(), before.at(IDC_ADD).x() + 30);
 }
 
 TEST(MainDialogLayout, RealResizeMovesTheControlsAndKeepsTheMinimum)
 {
     CExDlg dlg;
-    dlg.show();
+    WindowOf(dlg).show();
     QApplication::processEvents();
     const auto before = geometries(dlg);
-    dlg.resize(dlg.width() + 100, dlg.height());
+    WindowOf(dlg).resize(WindowOf(dlg).width() + 100, WindowOf(dlg).height());
     QApplication::processEvents();
-    EXPECT_EQ(dlg.GetDlgItem(IDC_RENAME)->x(), before.at(IDC_RENAME).x() + 100);
-    EXPECT_EQ(dlg.GetDlgItem(IDC_FILE_LIST)->width(), before.at(IDC_FILE_LIST).width() + 100);
+    EXPECT_EQ(DlgItem<QWidget>(dlg, IDC_RENAME)->x(), before.at(IDC_RENAME).x() + 100);
+    EXPECT_EQ(DlgItem<QWidget>(dlg, IDC_FILE_LIST)->width(), before.at(IDC_FILE_LIST).width() + 100);
 
     TRACKINGSIZES mmi;
     dlg.OnGetMinMaxInfo(&mmi);
     EXPECT_EQ(mmi.ptMinTrackSize.x, 404);
     EXPECT_EQ(mmi.ptMinTrackSize.y, 317);
-    const QSize frame = dlg.frameGeometry().size() - dlg.size();
-    EXPECT_EQ(dlg.minimumSize() + frame, QSize(404, 317));
-    dlg.hide();
+    const QSize frame = WindowOf(dlg).frameGeometry().size() - WindowOf(dlg).size();
+    EXPECT_EQ(WindowOf(dlg).minimumSize() + frame, QSize(404, 317));
+    WindowOf(dlg).hide();
 }

@@ -2,9 +2,10 @@
 // say so or end, and never touch a record that the row does not name.
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "ui/qt/ListCtrl.h"
 #include "support/TempDir.h"
 #include "support/qt/MessageBoxes.h"
+#include "ui/qt/ListCtrl.h"
+#include "ui/qt/WindowOf.h"
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -18,14 +19,14 @@ constexpr std::initializer_list<QMessageBox::StandardButton> kDismiss = {QMessag
 
 QAbstractButton* Button(CExDlg& dlg, int id)
 {
-    return dlg.DlgItem<QAbstractButton>(id);
+    return DlgItem<QAbstractButton>(dlg, id);
 }
 } // namespace
 
 TEST(OutOfStep, RemoveReportsARowWithoutRecord)
 {
     CExDlg dlg;
-    auto* list = dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
+    auto* list = DlgItem<ListCtrl>(dlg, IDC_FILE_LIST);
     dlg.OnDropFiles({"/nonexistent/a.txt", "/nonexistent/b.txt"});
     list->setItemData(0, 999);
     list->setItemSelected(0, true);
@@ -48,8 +49,8 @@ TEST(OutOfStep, PreviewStopsAtTheRowAndKeepsTheStatus)
         ASSERT_TRUE(WriteFile(dir / name, ""));
 
     CExDlg dlg;
-    auto* list = dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
-    auto* format = dlg.DlgItem<QLineEdit>(IDC_FORMAT);
+    auto* list = DlgItem<ListCtrl>(dlg, IDC_FILE_LIST);
+    auto* format = DlgItem<QLineEdit>(dlg, IDC_FORMAT);
     dlg.OnDropFiles({dir / "a.txt", dir / "b.txt", dir / "c.txt"});
     format->setText(QStringLiteral("x%counter"));
     list->setItemData(1, 999);

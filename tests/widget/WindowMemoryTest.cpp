@@ -1,9 +1,11 @@
 // The window keeps its size, place and column widths between runs, in the user's Qt
 // settings; it opens no larger than the screen's available area and on it.
 #include "dialog/CExDlg.h"
-#include "ui/qt/CSettingsWindowMemory.h"
 #include "dialog/resource.h"
+#include "ui/qt/CSettingsWindowMemory.h"
 #include "ui/qt/ListCtrl.h"
+#include "ui/qt/WindowOf.h"
+#include "ui/qt/WindowPlacement.h"
 #include <QDir>
 #include <QFile>
 #include <QScreen>
@@ -28,8 +30,8 @@ QString SettingsFile()
 
 void ShowAndWait(CExDlg& dlg)
 {
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    WindowOf(dlg).show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&WindowOf(dlg)));
 }
 
 TEST(WindowMemory, FirstRunKeepsTheUsualSizeThenTheWindowOpensAsItWasClosed)
@@ -40,31 +42,31 @@ TEST(WindowMemory, FirstRunKeepsTheUsualSizeThenTheWindowOpensAsItWasClosed)
     int cancelGap = 0; // from Cancel's right edge to the window's
     {
         CExDlg plain;
-        usual = plain.size();
-        cancelGap = plain.width() - plain.DlgItem<QWidget>(IDCANCEL_BUTTON)->geometry().right();
+        usual = WindowOf(plain).size();
+        cancelGap = WindowOf(plain).width() - DlgItem<QWidget>(plain, IDCANCEL_BUTTON)->geometry().right();
     }
     QPoint place;
     {
         CExDlg dlg(&memory);
         ShowAndWait(dlg);
-        EXPECT_EQ(dlg.size(), usual);
-        dlg.resize(usual + QSize(60, 40));
-        dlg.move(dlg.pos() - QPoint(20, 10));
-        place = dlg.pos();
-        dlg.DlgItem<ListCtrl>(IDC_FILE_LIST)->setColumnWidth(2, 250);
-        dlg.reject();
+        EXPECT_EQ(WindowOf(dlg).size(), usual);
+        WindowOf(dlg).resize(usual + QSize(60, 40));
+        WindowOf(dlg).move(WindowOf(dlg).pos() - QPoint(20, 10));
+        place = WindowOf(dlg).pos();
+        DlgItem<ListCtrl>(dlg, IDC_FILE_LIST)->setColumnWidth(2, 250);
+        WindowOf(dlg).reject();
     }
     ASSERT_TRUE(QFile::exists(SettingsFile()));
     CExDlg again(&memory);
     ShowAndWait(again);
-    EXPECT_EQ(again.size(), usual + QSize(60, 40));
-    EXPECT_EQ(again.pos(), place);
-    auto* list = again.DlgItem<ListCtrl>(IDC_FILE_LIST);
+    EXPECT_EQ(WindowOf(again).size(), usual + QSize(60, 40));
+    EXPECT_EQ(WindowOf(again).pos(), place);
+    auto* list = DlgItem<ListCtrl>(again, IDC_FILE_LIST);
     EXPECT_EQ(list->columnWidth(0), 174);
     EXPECT_EQ(list->columnWidth(2), 250);
     // The controls follow the remembered size as they follow any resize.
-    EXPECT_EQ(again.width() - again.DlgItem<QWidget>(IDCANCEL_BUTTON)->geometry().right(), cancelGap);
-    again.reject();
+    EXPECT_EQ(WindowOf(again).width() - DlgItem<QWidget>(again, IDCANCEL_BUTTON)->geometry().right(), cancelGap);
+    WindowOf(again).reject();
     QFile::remove(SettingsFile());
 }
 
@@ -91,11 +93,11 @@ TEST(WindowMemory, ARememberedWindowIsBroughtOnScreenAndFitted)
                          .arg(c.size.height())
                          .toStdString());
         CHeldMemory memory;
-        memory.held.sizeClient = c.size;
-        memory.held.ptFrame = c.place;
+        memory.held.sizeClient = {c.size.width(), c.size.height()};
+        memory.held.ptFrame = DLGPOINT{c.place.x(), c.place.y()};
         CExDlg dlg(&memory);
         ShowAndWait(dlg);
-        EXPECT_TRUE(available.contains(dlg.frameGeometry()));
+        EXPECT_TRUE(available.contains(WindowOf(dlg).frameGeometry()));
     }
 }
 

@@ -6,6 +6,7 @@
 // the area (the usual size at a large scale factor) is one that Qt's placement leaves
 // sticking out from the area's corner, so that case tells the window's own placement apart.
 #include "dialog/CExDlg.h"
+#include "ui/qt/WindowOf.h"
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,11 +25,11 @@ TEST(WindowPlacement, OpensCentredOnTheAvailableArea)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CExDlg dlg;
-        dlg.resize(dlg.size() + c.extra);
-        dlg.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-        const QRect available = dlg.screen()->availableGeometry();
-        const QRect frame = dlg.frameGeometry();
+        WindowOf(dlg).resize(WindowOf(dlg).size() + c.extra);
+        WindowOf(dlg).show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&WindowOf(dlg)));
+        const QRect available = WindowOf(dlg).screen()->availableGeometry();
+        const QRect frame = WindowOf(dlg).frameGeometry();
         ASSERT_TRUE(available.contains(frame));
         // Equal margins on either side, give or take the odd pixel a centre cannot split.
         EXPECT_LE(std::abs((frame.left() - available.left()) - (available.right() - frame.right())), 1);

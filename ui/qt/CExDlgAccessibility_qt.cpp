@@ -1,6 +1,6 @@
-#include "dialog/CExDlg.h"
-#include "dialog/MainDialogTemplate.h"
 #include "dialog/resource.h"
+#include "ui/qt/CExDlgWindow.h"
+#include "ui/qt/DialogTemplate.h"
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
@@ -44,17 +44,17 @@ protected:
 // NameChanged event (and none when the text stays the same), so a screen reader can read
 // out every new verdict of OnChangeFormat. A watcher of ours would send each change twice,
 // and a fixed name such as "Status" would hide the verdict itself.
-void CExDlg::InitAccessibility()
+void CExDlgWindow::initAccessibility()
 {
     for (const auto& [nID, name] : kAccessibleNames)
-        GetDlgItem(nID)->setAccessibleName(QString::fromUtf8(name));
+        control(nID)->setAccessibleName(QString::fromUtf8(name));
     // A button is called by its text, without the blanks that only place it (" Remove").
-    for (const ControlTemplate& c : kMainDialogControls) {
-        if (auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(c.nID)))
+    for (const ControlTemplate& c : m_controls) {
+        if (auto* button = qobject_cast<QAbstractButton*>(control(c.nID)))
             button->setAccessibleName(button->text().trimmed());
     }
     // The buddy ties the label to the box for screen readers, which read the box with it.
-    auto* label = DlgItem<QLabel>(IDC_FORMAT_LABEL);
-    label->setBuddy(GetDlgItem(IDC_FORMAT));
+    auto* label = ControlAs<QLabel>(control(IDC_FORMAT_LABEL), IDC_FORMAT_LABEL);
+    label->setBuddy(control(IDC_FORMAT));
     new CBuddyClick(*label);
 }

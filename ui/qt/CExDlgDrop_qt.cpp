@@ -1,24 +1,25 @@
 #include "dialog/CExDlg.h"
+#include "ui/qt/CExDlgWindow.h"
 #include "ui/qt/DropData.h"
 #include <QDragEnterEvent>
 #include <QDropEvent>
 
 // A drag that carries files may be dropped anywhere on the window; the drop goes to
 // OnDropFiles with the dropped paths as bytes, in the order of the drop.
-void CExDlg::dragEnterEvent(QDragEnterEvent* event)
+void CExDlgWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     if (CarriesFiles(*event->mimeData()))
         event->acceptProposedAction();
 }
 
-void CExDlg::dragMoveEvent(QDragMoveEvent* event)
+void CExDlgWindow::dragMoveEvent(QDragMoveEvent* event)
 {
     if (CarriesFiles(*event->mimeData()))
         event->acceptProposedAction();
 }
 
-void CExDlg::dropEvent(QDropEvent* event)
+void CExDlgWindow::dropEvent(QDropEvent* event)
 {
     event->acceptProposedAction();
-    OnDropFiles(DroppedPaths(*event->mimeData()));
+    m_dlg.OnDropFiles(DroppedPaths(*event->mimeData()));
 }

@@ -1,30 +1,31 @@
 #include "dialog/CExDlg.h"
+#include "ui/qt/CExDlgWindow.h"
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 
 // The window's own events reach the dialog's handlers: a new size goes to OnSize with its
 // size type, and the tracking size that OnGetMinMaxInfo gives becomes Qt's minimum size.
-void CExDlg::resizeEvent(QResizeEvent* event)
+void CExDlgWindow::resizeEvent(QResizeEvent* event)
 {
     SizeType nType = SizeType::Restored;
     if (isMinimized())
         nType = SizeType::Minimized;
     else if (isMaximized())
         nType = SizeType::Maximized;
-    OnSize(nType, event->size().width(), event->size().height());
-    ApplyMinimumTrackingSize();
+    m_dlg.OnSize(nType, event->size().width(), event->size().height());
+    applyMinimumTrackingSize();
 }
 
-void CExDlg::showEvent(QShowEvent* event)
+void CExDlgWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    ApplyMinimumTrackingSize();
+    applyMinimumTrackingSize();
 }
 
-void CExDlg::done(int result)
+void CExDlgWindow::done(int result)
 {
-    KeepPlacement();
+    m_dlg.OnDialogEnd();
     QDialog::done(result);
 }
 
@@ -32,10 +33,10 @@ void CExDlg::done(int result)
 // known only once the window manager has framed the window. Where the screen's available
 // area is smaller than the tracking size (a small screen, a large scale factor), the area
 // wins: a window that cannot be made small enough would hang off the screen.
-void CExDlg::ApplyMinimumTrackingSize()
+void CExDlgWindow::applyMinimumTrackingSize()
 {
     TRACKINGSIZES mmi;
-    OnGetMinMaxInfo(&mmi);
+    m_dlg.OnGetMinMaxInfo(&mmi);
     QSize tracking(mmi.ptMinTrackSize.x, mmi.ptMinTrackSize.y);
     if (const QScreen* pScreen = screen())
         tracking = tracking.boundedTo(pScreen->availableGeometry().size());

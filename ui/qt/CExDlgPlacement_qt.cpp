@@ -1,6 +1,5 @@
-#include "dialog/CExDlg.h"
-#include "dialog/CListCtrl.h"
-#include "dialog/CWindowMemory.h"
+#include "ui/qt/CExDlgWindow.h"
+#include "ui/qt/WindowPlacement.h"
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -52,7 +51,7 @@ void PlaceFrame(QWidget& window, const QRect& frame, const QRect& available)
 // told its place), so waiting for it costs none.
 class CPlacement : public QObject {
 public:
-    CPlacement(CExDlg& dlg, std::optional<QPoint> ptKept) : QObject(&dlg), m_pDlg(&dlg), m_ptKept(ptKept)
+    CPlacement(QWidget& dlg, std::optional<QPoint> ptKept) : QObject(&dlg), m_pDlg(&dlg), m_ptKept(ptKept)
     {
         dlg.installEventFilter(this);
     }
@@ -92,7 +91,7 @@ private:
         PlaceFrame(*m_pDlg, frame, available);
     }
 
-    CExDlg* m_pDlg;
+    QWidget* m_pDlg;
     std::optional<QPoint> m_ptKept;
     bool m_bShown = false;
     bool m_bFramePending = false;
@@ -108,41 +107,7 @@ QRect FitFrameWithin(const QRect& frame, const QRect& available)
     return fitted;
 }
 
-// Opens the window as it was last closed: its size, its column widths, maximised or not,
-// and its place where the platform lets a program choose one. The first time, the
-// template's size.
-void CExDlg::InitPlacement()
+void CExDlgWindow::place(std::optional<QPoint> kept)
 {
-    std::optional<QPoint> ptKept;
-    if (m_pWindowMemory) {
-        m_Kept = m_pWindowMemory->Recall();
-        if (m_Kept.sizeClient.isValid() && !m_Kept.sizeClient.isEmpty())
-            resize(m_Kept.sizeClient);
-        for (std::size_t i = 0; i < m_Kept.nColumnWidths.size() && i < std::size_t(m_List.GetColumnCount()); ++i) {
-            if (m_Kept.nColumnWidths[i] > 0)
-                m_List.SetColumnWidth(static_cast<int>(i), m_Kept.nColumnWidths[i]);
-        }
-        if (m_Kept.bMaximized)
-            setWindowState(windowState() | Qt::WindowMaximized);
-        if (!PlatformPlacesWindows())
-            ptKept = m_Kept.ptFrame;
-    }
-    new CPlacement(*this, ptKept);
-}
-
-// Hands the window's size, place and column widths to its memory as it closes. A maximised
-// window keeps the size and place it had before.
-void CExDlg::KeepPlacement()
-{
-    if (!m_pWindowMemory)
-        return;
-    m_Kept.bMaximized = isMaximized();
-    if (!isMaximized() && !isMinimized()) {
-        m_Kept.sizeClient = size();
-        m_Kept.ptFrame = pos();
-    }
-    m_Kept.nColumnWidths.clear();
-    for (int column = 0; column < m_List.GetColumnCount(); ++column)
-        m_Kept.nColumnWidths.push_back(m_List.GetColumnWidth(column));
-    m_pWindowMemory->Keep(m_Kept);
+    new CPlacement(*this, PlatformPlacesWindows() ? std::nullopt : kept);
 }

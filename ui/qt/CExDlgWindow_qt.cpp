@@ -1,11 +1,9 @@
 #include "dialog/CExDlg.h"
-#include "dialog/CExDlgTables.h"
-#include "dialog/MainDialogTemplate.h"
+#include "dialog/CWindowPort.h"
 #include "dialog/resource.h"
-#include "res/MainIcon.h"
+#include "ui/qt/CExDlgWindow.h"
+#include "ui/qt/DialogTemplate.h"
 #include "ui/qt/DialogUnits.h"
-#include "ui/qt/ListCtrl.h"
-#include "ui/qt/LongWork.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeySequence>
@@ -34,78 +32,62 @@ QKeyCombination KeyOf(ShortcutKey key)
     return {};
 }
 
+} // namespace
+
+CExDlgWindow::CExDlgWindow(CExDlg& dlg, const CWindowPort& port, const QString& caption, DLGSIZE sizeDu,
+                           std::span<const ControlTemplate> controls, QWidget* listView)
+    : QDialog(nullptr), m_dlg(dlg), m_port(port), m_controls(controls), m_listView(listView)
+{
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    setAcceptDrops(true);
+    setSizeGripEnabled(false);
+    createControls(*this, controls, listView);
+    resize(DialogUnits(font()).toPixels(sizeDu));
+}
+
+QWidget* CExDlgWindow::control(int nID) const
+{
+    return findControl(*this, m_controls, nID);
+}
+
+void CExDlgWindow::connectEvents(std::span<const EventEntry> events)
+{
+    for (const EventEntry& entry : events) {
+        auto handler = [this, h = entry.handler] { (m_dlg.*h)(); };
+        if (entry.code == Notification::Clicked)
+            connect(ControlAs<QAbstractButton>(control(entry.nID), entry.nID), &QAbstractButton::clicked, this,
+                    handler);
+        else
+            connect(ControlAs<QLineEdit>(control(entry.nID), entry.nID), &QLineEdit::textChanged, this, handler);
+    }
+    connect(ControlAs<QAbstractButton>(control(IDCANCEL_BUTTON), IDCANCEL_BUTTON), &QAbstractButton::clicked, this,
+            &QDialog::reject);
+}
+
+// Each key of the dialog's table becomes a shortcut of the list or of the window.
+void CExDlgWindow::connectShortcuts(std::span<const ShortcutEntry> shortcuts)
+{
+    for (const ShortcutEntry& entry : shortcuts) {
+        const bool list = entry.scope == ShortcutScope::List;
+        auto* shortcut = new QShortcut(QKeySequence(KeyOf(entry.key)), list ? m_listView : this);
+        shortcut->setContext(list ? Qt::WidgetShortcut : Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, entry] {
+            if (takesCommands() && control(entry.nButtonID)->isEnabled())
+                (m_dlg.*entry.handler)();
+        });
+    }
+}
+
 // Qt matches a shortcut by where the focus is, which is not enough here. Long work
 // refuses the window's keys in an event filter, but a shortcut is delivered to its
 // QShortcut object, which is no widget of the window, so it would slip through. And a
 // modal window (a message, a prompt, the progress window) blocks the main window's own
 // key presses at once, while the window manager hands it the activation only a moment
 // later, in which a shortcut of the main window still matches.
-bool TakesCommands(const CExDlg& dlg)
+bool CExDlgWindow::takesCommands() const
 {
     const QWidget* modal = QApplication::activeModalWidget();
-    return dlg.isActiveWindow() && (modal == nullptr || modal == &dlg)
-        && dlg.findChild<LongWork*>(QString(), Qt::FindDirectChildrenOnly) == nullptr;
-}
-
-} // namespace
-
-CExDlg::CExDlg(CWindowMemory* pMemory) : QDialog(nullptr), m_hIcon(MainIcon()), m_pWindowMemory(pMemory)
-{
-    setWindowTitle(QStringLiteral("Quillfold"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                   | Qt::WindowCloseButtonHint);
-    setAcceptDrops(true);
-    setSizeGripEnabled(false);
-    auto* view = new ListCtrl;
-    createControls(*this, kMainDialogControls, view);
-    m_List.Attach(view);
-    m_List.SetCellSource(this);
-    resize(DialogUnits(font()).toPixels(kMainDialogSize));
-    OnInitDialog();
-}
-
-// The controls go while the dialog is whole: the list draws its cells from it and the
-// controls' signals reach its handlers, and the base class would destroy them only after
-// this part of the dialog is gone.
-CExDlg::~CExDlg()
-{
-    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    qDeleteAll(controls);
-}
-
-int CExDlg::DoModal()
-{
-    return exec();
-}
-
-QWidget* CExDlg::GetDlgItem(int nID) const
-{
-    return findControl(*this, kMainDialogControls, nID);
-}
-
-void CExDlg::ConnectEventTable()
-{
-    for (const EventEntry& entry : kEventTable) {
-        auto handler = [this, h = entry.handler] { (this->*h)(); };
-        if (entry.code == Notification::Clicked)
-            connect(DlgItem<QAbstractButton>(entry.nID), &QAbstractButton::clicked, this, handler);
-        else
-            connect(DlgItem<QLineEdit>(entry.nID), &QLineEdit::textChanged, this, handler);
-    }
-    connect(DlgItem<QAbstractButton>(IDCANCEL_BUTTON), &QAbstractButton::clicked, this, &QDialog::reject);
-}
-
-// Each key of the dialog's table becomes a shortcut of the list or of the window.
-void CExDlg::InitKeyboard()
-{
-    for (const ShortcutEntry& entry : kShortcutTable) {
-        const bool list = entry.scope == ShortcutScope::List;
-        auto* shortcut =
-            new QShortcut(QKeySequence(KeyOf(entry.key)), list ? static_cast<QWidget*>(m_List.GetView()) : this);
-        shortcut->setContext(list ? Qt::WidgetShortcut : Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, entry] {
-            if (TakesCommands(*this) && GetDlgItem(entry.nButtonID)->isEnabled())
-                (this->*entry.handler)();
-        });
-    }
+    return isActiveWindow() && (modal == nullptr || modal == this) && !m_port.LongWorkRuns();
 }

@@ -1,5 +1,7 @@
 #include "ui/qt/CSettingsWindowMemory.h"
+#include <QPoint>
 #include <QSettings>
+#include <QSize>
 #include <QVariantList>
 
 namespace {
@@ -14,9 +16,12 @@ WINDOWMEMORY CSettingsWindowMemory::Recall() const
 {
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kProgram, kProgram);
     WINDOWMEMORY memory;
-    memory.sizeClient = settings.value(kSize).toSize();
-    if (settings.contains(kPosition))
-        memory.ptFrame = settings.value(kPosition).toPoint();
+    const QSize size = settings.value(kSize).toSize();
+    memory.sizeClient = {size.width(), size.height()};
+    if (settings.contains(kPosition)) {
+        const QPoint position = settings.value(kPosition).toPoint();
+        memory.ptFrame = DLGPOINT{position.x(), position.y()};
+    }
     memory.bMaximized = settings.value(kMaximized, false).toBool();
     for (const QVariant& width : settings.value(kColumnWidths).toList())
         memory.nColumnWidths.push_back(width.toInt());
@@ -26,9 +31,9 @@ WINDOWMEMORY CSettingsWindowMemory::Recall() const
 void CSettingsWindowMemory::Keep(const WINDOWMEMORY& memory)
 {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kProgram, kProgram);
-    settings.setValue(kSize, memory.sizeClient);
+    settings.setValue(kSize, QSize(memory.sizeClient.cx, memory.sizeClient.cy));
     if (memory.ptFrame)
-        settings.setValue(kPosition, *memory.ptFrame);
+        settings.setValue(kPosition, QPoint(memory.ptFrame->x, memory.ptFrame->y));
     settings.setValue(kMaximized, memory.bMaximized);
     QVariantList widths;
     for (const int width : memory.nColumnWidths)

@@ -9,7 +9,7 @@
 #include <array>
 
 namespace {
-constexpr QSize kPromptSize{245, 71};
+constexpr DLGSIZE kPromptSize{245, 71};
 
 // Template order is tab order: the two texts take no focus, so the edit box comes first.
 const std::array<ControlTemplate, 5> kPromptControls = {{

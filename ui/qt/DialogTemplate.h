@@ -1,21 +1,10 @@
 #pragma once
-#include <QRect>
+#include "dialog/ControlTemplate.h"
 #include <QString>
 #include <QWidget>
 #include <span>
 
 class QDialog;
-
-// One control of a dialog template: what it is, where it stands in dialog units, and
-// whether Tab stops on it. The order of a template is the tab order.
-struct ControlTemplate {
-    enum Kind { GroupBox, ListView, PushButton, DefPushButton, Label, WrappingLabel, Edit };
-    int nID;
-    const char* name; // the widget's object name
-    Kind kind;
-    const char* text;
-    QRect du; // x, y, width, height in dialog units
-};
 
 // Makes the template's controls as children of dialog, placed and sized from dialog
 // units in the dialog's font, in template (and tab) order. A ListView is made by the

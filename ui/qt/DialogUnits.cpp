@@ -30,12 +30,12 @@ int DialogUnits::toPixelsY(int du) const
     return scale(du, m_baseY, 8);
 }
 
-QRect DialogUnits::toPixels(const QRect& du) const
+QRect DialogUnits::toPixels(const DLGRECT& du) const
 {
-    return {toPixelsX(du.x()), toPixelsY(du.y()), toPixelsX(du.width()), toPixelsY(du.height())};
+    return {toPixelsX(du.x), toPixelsY(du.y), toPixelsX(du.cx), toPixelsY(du.cy)};
 }
 
-QSize DialogUnits::toPixels(const QSize& du) const
+QSize DialogUnits::toPixels(const DLGSIZE& du) const
 {
-    return {toPixelsX(du.width()), toPixelsY(du.height())};
+    return {toPixelsX(du.cx), toPixelsY(du.cy)};
 }

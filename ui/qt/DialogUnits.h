@@ -1,4 +1,5 @@
 #pragma once
+#include "dialog/Geometry.h"
 #include <QFont>
 #include <QRect>
 #include <QSize>
@@ -12,8 +13,8 @@ public:
 
     int toPixelsX(int du) const;
     int toPixelsY(int du) const;
-    QRect toPixels(const QRect& du) const;
-    QSize toPixels(const QSize& du) const;
+    QRect toPixels(const DLGRECT& du) const;
+    QSize toPixels(const DLGSIZE& du) const;
 
 private:
     int m_baseX; // average character width in pixels

@@ -99,11 +99,6 @@ LongWorkTiming LongWork::timing(const QWidget* window)
     return timing;
 }
 
-bool LongWork::runsIn(const QWidget* window)
-{
-    return window->findChild<LongWork*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
-}
-
 bool LongWork::step(int done, std::string_view current)
 {
     m_done = done;

@@ -53,11 +53,6 @@ public:
     static void setTiming(QWidget* window, LongWorkTiming timing);
     static LongWorkTiming timing(const QWidget* window);
 
-    // Whether long work runs in the window. Some input reaches widgets without any event
-    // that the filter could refuse (an accessibility action types into a line edit or
-    // clicks a button directly), so the window's handlers ask this first.
-    static bool runsIn(const QWidget* window);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

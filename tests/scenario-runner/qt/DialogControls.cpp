@@ -3,28 +3,29 @@
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
 #include "ui/qt/ListCtrl.h"
+#include "ui/qt/WindowOf.h"
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 
 ListCtrl* FileList(const CExDlg& dlg)
 {
-    return dlg.DlgItem<ListCtrl>(IDC_FILE_LIST);
+    return DlgItem<ListCtrl>(dlg, IDC_FILE_LIST);
 }
 
 QLineEdit* FormatBox(const CExDlg& dlg)
 {
-    return dlg.DlgItem<QLineEdit>(IDC_FORMAT);
+    return DlgItem<QLineEdit>(dlg, IDC_FORMAT);
 }
 
 QLabel* StatusLine(const CExDlg& dlg)
 {
-    return dlg.DlgItem<QLabel>(IDC_STATUS);
+    return DlgItem<QLabel>(dlg, IDC_STATUS);
 }
 
 QAbstractButton* DialogButton(const CExDlg& dlg, int nID)
 {
-    return dlg.DlgItem<QAbstractButton>(nID);
+    return DlgItem<QAbstractButton>(dlg, nID);
 }
 
 std::string DescribeWidget(const QWidget* widget)

@@ -8,6 +8,7 @@
 #include "dialog/CExDlg.h"
 #include "support/qt/DropEvents.h"
 #include "ui/qt/ListCtrl.h"
+#include "ui/qt/WindowOf.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -20,7 +21,7 @@
 #include <iterator>
 
 struct ScreenDriver::Parts {
-    Parts(CExDlg& dlg, AnswerQueue& answers, FailFn fail) : dlg(dlg), modals(&dlg, answers, std::move(fail)) {}
+    Parts(CExDlg& dlg, AnswerQueue& answers, FailFn fail) : dlg(dlg), modals(&WindowOf(dlg), answers, std::move(fail)) {}
 
     CExDlg& dlg;
     ModalAnswerer modals;
@@ -57,7 +58,7 @@ void ScreenDriver::Run(const std::function<bool()>& turn)
 // manager does; without it the focus commands and checks would see no focus at all.
 void ScreenDriver::PrepareForCommand()
 {
-    CExDlg& dlg = m_parts->dlg;
+    QDialog& dlg = WindowOf(m_parts->dlg);
     if (dlg.isVisible() && QApplication::activeModalWidget() == &dlg && QApplication::activeWindow() != &dlg)
         QApplication::setActiveWindow(&dlg);
     m_parts->modals.PrepareLongWork();
@@ -65,23 +66,23 @@ void ScreenDriver::PrepareForCommand()
 
 bool ScreenDriver::IsOpen() const
 {
-    return m_parts->dlg.isVisible();
+    return WindowOf(m_parts->dlg).isVisible();
 }
 
 void ScreenDriver::EndDialog()
 {
-    if (m_parts->dlg.isVisible())
-        m_parts->dlg.reject();
+    if (WindowOf(m_parts->dlg).isVisible())
+        WindowOf(m_parts->dlg).reject();
 }
 
 bool ScreenDriver::TakesDrops() const
 {
-    return m_parts->dlg.acceptDrops();
+    return WindowOf(m_parts->dlg).acceptDrops();
 }
 
 Problem ScreenDriver::Drop(const std::vector<std::string>& paths)
 {
-    switch (DropPaths(m_parts->dlg, paths)) {
+    switch (DropPaths(WindowOf(m_parts->dlg), paths)) {
     case DropOutcome::EnterRefused:
         return Mismatch("the window to take the drag", "it refused");
     case DropOutcome::MoveRefused:
@@ -247,10 +248,10 @@ std::string ScreenDriver::FocusOwner() const
 
 ScreenRect ScreenDriver::WindowFrame() const
 {
-    return RectOf(m_parts->dlg.frameGeometry());
+    return RectOf(WindowOf(m_parts->dlg).frameGeometry());
 }
 
 ScreenRect ScreenDriver::AvailableArea() const
 {
-    return RectOf(m_parts->dlg.screen()->availableGeometry());
+    return RectOf(WindowOf(m_parts->dlg).screen()->availableGeometry());
 }
