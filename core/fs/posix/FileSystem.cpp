@@ -1,6 +1,7 @@
 #include "core/fs/FileSystemCalls.h"
 #include "core/fs/posix/DirectorySyscalls.h"
 #include "core/fs/posix/ErrnoCause.h"
+#include "core/fs/posix/FuseFat.h"
 #include "core/fs/posix/NativeFolder.h"
 #include "core/fs/posix/PosixFileSystem.h"
 #include "core/fs/posix/StatInfo.h"
@@ -44,6 +45,7 @@ FsCause posix::LookAtEntry(const FolderHandle& dir, const std::string& name, Ent
     struct stat st {};
     if (DirectoryCalls().fstatat(NativeFolder::Of(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return CauseOfErrno(errno);
+    NumberFuseFatRootEntry(NativeFolder::Of(dir), st);
     out = InfoOf(st);
     return FsCause::None;
 }
@@ -53,6 +55,7 @@ FsCause posix::IdentityOfFolder(const FolderHandle& dir, FileIdentity& out)
     struct stat st {};
     if (::fstat(NativeFolder::Of(dir), &st) != 0)
         return CauseOfErrno(errno);
+    NumberFuseFatRootFolder(NativeFolder::Of(dir), st);
     out = IdentityOf(st);
     return FsCause::None;
 }

@@ -4,6 +4,7 @@
 #include "core/fs/posix/DirectorySyscalls.h"
 #include "core/fs/posix/ErrnoCause.h"
 #include "core/fs/posix/FolderPaths.h"
+#include "core/fs/posix/FuseFat.h"
 #include "core/fs/posix/NativeFolder.h"
 #include "core/fs/posix/PosixFileSystem.h"
 #include "core/fs/posix/StatInfo.h"
@@ -175,6 +176,7 @@ int ReachFolderErrno(const std::string& path, ReachedFolder& out, OpenAtCall ope
     struct stat st {};
     if (fstat(NativeFolder::Of(at), &st) != 0)
         return errno;
+    NumberFuseFatRootFolder(NativeFolder::Of(at), st);
     out.identity = IdentityOf(st);
     out.handle = std::move(at);
     out.realPath = JoinFolder(realParts);
