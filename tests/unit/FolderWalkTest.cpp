@@ -1,5 +1,5 @@
 #include "core/FolderWalk.h"
-#include "FaultInjection.h"
+#include "SeamFaults.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -147,19 +147,20 @@ TEST_F(FolderWalkTest, ACallbackThatSaysNoStopsTheWalk)
 TEST_F(FolderWalkTest, FailedCallsNeverReportAFolder)
 {
     ASSERT_EQ(symlink("sub", (m_dir / "top/link").c_str()), 0);
-    int made[kFsCallCount] = {};
+    int made[kSeamCallCount] = {};
     {
-        FaultInjection counting;
+        SeamFaults counting;
         Walked(m_dir, {"top"});
-        for (std::size_t c = 0; c < kFsCallCount; ++c)
-            made[c] = counting.Calls(static_cast<FsCall>(c));
+        for (std::size_t c = 0; c < kSeamCallCount; ++c)
+            made[c] = counting.Calls(static_cast<SeamCall>(c));
     }
     int cases = 0;
-    for (FsCall call : {FsCall::Stat, FsCall::Lstat, FsCall::Opendir, FsCall::Readdir}) {
-        for (int skip = 0; skip < made[static_cast<std::size_t>(call)]; ++skip, ++cases) {
-            SCOPED_TRACE(std::string(FsCallName(call)) + " after " + std::to_string(skip));
-            FaultInjection faults;
-            faults.Inject(call, EIO, skip);
+    for (std::size_t c = 0; c < kSeamCallCount; ++c) {
+        const auto call = static_cast<SeamCall>(c);
+        for (int skip = 0; skip < made[c]; ++skip, ++cases) {
+            SCOPED_TRACE(std::string(SeamCallName(call)) + " after " + std::to_string(skip));
+            SeamFaults faults;
+            faults.Fail(call, FsCause::IoError, skip);
             const std::vector<std::string> found = Walked(m_dir, {"top"});
             EXPECT_EQ(faults.Fired(), 1);
             for (const std::string& file : found) {

@@ -2,8 +2,7 @@
 // far, while clicks and keys meant for the window are refused, not kept for later; Escape
 // and the close box stop it.
 #include "ui/qt/LongWork.h"
-#include "core/fs/posix/DirectorySyscalls.h"
-#include "core/fs/posix/RenameSyscalls.h"
+#include "core/fs/FileSystemCalls.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
 #include "support/TempDir.h"
@@ -19,19 +18,47 @@
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <thread>
 
 namespace {
 
-RenameSyscalls g_system;
+FileSystemCalls g_system;
 
 // Each rename takes a little while, as on a slow disk, so the pass lasts many ticks.
-int SlowRename(int fromDir, const char* from, int toDir, const char* to)
+FsCause SlowRename(const FolderHandle& fromDir, const std::string& from, const FolderHandle& toDir,
+                   const std::string& to)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    return g_system.renameNoReplace(fromDir, from, toDir, to);
+    return g_system.renameWithoutReplacing(fromDir, from, toDir, to);
 }
+
+// Each look takes a little while, so the walk lasts many ticks.
+FsCause SlowLook(const FolderHandle& dir, const std::string& name, EntryInfo& out)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    return g_system.lookAtEntry(dir, name, out);
+}
+
+// The file system's calls with the one given made slow, until the scope ends.
+class SlowCalls {
+public:
+    template <typename Call>
+    SlowCalls(Call FileSystemCalls::*call, Call slow)
+    {
+        g_system = PlatformFileSystemCalls();
+        FileSystemCalls calls = g_system;
+        calls.*call = slow;
+        m_previous = UseFileSystemCalls(calls);
+    }
+    ~SlowCalls() { UseFileSystemCalls(m_previous); }
+    SlowCalls(const SlowCalls&) = delete;
+    SlowCalls& operator=(const SlowCalls&) = delete;
+
+private:
+    FileSystemCalls m_previous;
+};
 
 // Counts the paint events of one widget.
 class PaintCounter : public QObject {
@@ -63,12 +90,9 @@ protected:
         m_dlg.OnDropFiles(m_paths);
         ASSERT_EQ(list()->itemCount(), kFiles);
         DlgItem<QLineEdit>(m_dlg, IDC_FORMAT)->setText(QStringLiteral("n%counter1"));
-        g_system = SystemRenameSyscalls();
-        RenameSyscalls slow = g_system;
-        slow.renameNoReplace = &SlowRename;
-        m_previous = UseRenameSyscalls(slow);
+        m_slow.emplace(&FileSystemCalls::renameWithoutReplacing, &SlowRename);
     }
-    void TearDown() override { UseRenameSyscalls(m_previous); }
+    void TearDown() override { m_slow.reset(); }
 
     ListCtrl* list() { return DlgItem<ListCtrl>(m_dlg, IDC_FILE_LIST); }
 
@@ -93,7 +117,7 @@ protected:
     TempDir m_dir{"quillfold-long"};
     std::vector<std::string> m_paths;
     CExDlg m_dlg;
-    RenameSyscalls m_previous;
+    std::optional<SlowCalls> m_slow;
 };
 
 TEST_F(SlowPass, RepaintsAndRefusesClicksMeantForTheWindow)
@@ -162,15 +186,6 @@ void TypeAndClickAroundTheFilter(CExDlg& dlg)
         clear->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-DirectorySyscalls g_directory;
-
-// Each look takes a little while, so the walk lasts many ticks.
-int SlowLook(int dir, const char* path, struct stat* st, int flags)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    return g_directory.fstatat(dir, path, st, flags);
-}
-
 TEST(LongWork, InputMethodsAndAccessibilityActionsChangeNothingDuringAPassOrAWalk)
 {
     constexpr int kFiles = 40;
@@ -195,22 +210,20 @@ TEST(LongWork, InputMethodsAndAccessibilityActionsChangeNothingDuringAPassOrAWal
     });
     person.start();
 
-    g_directory =
-        UseDirectorySyscalls({SystemDirectorySyscalls().openat, SystemDirectorySyscalls().readdir, &SlowLook});
-    dlg.OnDropFiles({dir.path()});
-    UseDirectorySyscalls(g_directory);
+    {
+        const SlowCalls slow(&FileSystemCalls::lookAtEntry, &SlowLook);
+        dlg.OnDropFiles({dir.path()});
+    }
     EXPECT_GT(tries, 0) << "the walk served no events";
     EXPECT_EQ(list->itemCount(), kFiles);
     EXPECT_EQ(dlg.Files().size(), static_cast<std::size_t>(kFiles));
     EXPECT_EQ(box->text(), QStringLiteral("n%counter1"));
 
     tries = 0;
-    g_system = SystemRenameSyscalls();
-    RenameSyscalls slow = g_system;
-    slow.renameNoReplace = &SlowRename;
-    const RenameSyscalls previous = UseRenameSyscalls(slow);
-    DlgItem<QAbstractButton>(dlg, IDC_RENAME)->click();
-    UseRenameSyscalls(previous);
+    {
+        const SlowCalls slow(&FileSystemCalls::renameWithoutReplacing, &SlowRename);
+        DlgItem<QAbstractButton>(dlg, IDC_RENAME)->click();
+    }
     person.stop();
     EXPECT_GT(tries, 0) << "the pass served no events";
     EXPECT_EQ(box->text(), QStringLiteral("n%counter1"));
