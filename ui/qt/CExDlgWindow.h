@@ -44,6 +44,7 @@ protected:
 private:
     void applyMinimumTrackingSize();
     bool takesCommands() const;
+    void runHandler(void (CExDlg::*handler)());
 
     CExDlg& m_dlg;
     const CWindowPort& m_port;

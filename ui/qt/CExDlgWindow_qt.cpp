@@ -52,10 +52,15 @@ QWidget* CExDlgWindow::control(int nID) const
     return findControl(*this, m_controls, nID);
 }
 
+void CExDlgWindow::runHandler(void (CExDlg::*handler)())
+{
+    (m_dlg.*handler)();
+}
+
 void CExDlgWindow::connectEvents(std::span<const EventEntry> events)
 {
     for (const EventEntry& entry : events) {
-        auto handler = [this, h = entry.handler] { (m_dlg.*h)(); };
+        auto handler = [this, h = entry.handler] { runHandler(h); };
         if (entry.code == Notification::Clicked)
             connect(ControlAs<QAbstractButton>(control(entry.nID), entry.nID), &QAbstractButton::clicked, this,
                     handler);
@@ -75,7 +80,7 @@ void CExDlgWindow::connectShortcuts(std::span<const ShortcutEntry> shortcuts)
         shortcut->setContext(list ? Qt::WidgetShortcut : Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, entry] {
             if (takesCommands() && control(entry.nButtonID)->isEnabled())
-                (m_dlg.*entry.handler)();
+                runHandler(entry.handler);
         });
     }
 }
