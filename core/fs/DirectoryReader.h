@@ -56,6 +56,3 @@ bool MayBeStamped(const EntryInfo& entry, const EntryStamp& stamp);
 // True when path (following links) is a directory; fills its identity. Otherwise errno
 // says why: ENOTDIR for something that is not a directory.
 bool StatDirectory(const std::string& path, FolderIdentity& id);
-
-// True when path itself (not following a link) is a directory.
-bool IsFolderEntry(const std::string& path);

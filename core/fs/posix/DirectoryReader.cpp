@@ -156,9 +156,3 @@ bool StatDirectory(const std::string& path, FolderIdentity& id)
     id = {identity.volume, identity.file};
     return true;
 }
-
-bool IsFolderEntry(const std::string& path)
-{
-    struct stat st {};
-    return g_calls.fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
-}
