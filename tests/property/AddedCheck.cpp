@@ -42,6 +42,20 @@ bool StaysInItsFolder(const std::string& name)
     return true;
 }
 
+// Where the folder known by identity now is below root, once another program moved it.
+std::optional<std::string> FolderNow(const std::string& root, const Inode& identity)
+{
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        Inode inode{};
+        if (it->is_directory(ec) && !it->is_symlink(ec) && FolderIdentityOf(it->path().string(), inode)
+            && inode == identity)
+            return it->path().string();
+    }
+    return std::nullopt;
+}
+
 bool HasFault(const Step& step)
 {
     return std::any_of(step.commands.begin(), step.commands.end(),
@@ -81,9 +95,15 @@ std::optional<Breach> CaseChecker::CheckAdded(ScenarioContext& ctx, const Step& 
             // A record whose path went through a link that has moved since still holds
             // the entry it was listed for.
             const auto tracked = m_records.find(rec.nID);
-            if (tracked != m_records.end() && tracked->second.known && StaysInItsFolder(rec.strName)) {
+            if (tracked != m_records.end() && tracked->second.known) {
                 const std::string name = DiskName(rec, rec.strName);
-                reached.erase({tracked->second.folder, std::string(NameAfterLastSeparator(name))});
+                if (StaysInItsFolder(rec.strName))
+                    reached.erase({tracked->second.folder, std::string(NameAfterLastSeparator(name))});
+                // A name that leads out of its folder ("../x") leads from where that
+                // folder has been moved.
+                else if (const auto folder = FolderNow(ctx.sandbox.root(), tracked->second.folder); folder && !entry)
+                    if (const std::optional<Entry> moved = EntryOf(*folder + "/" + name))
+                        reached.erase(*moved);
             }
         } else if (!entry) {
             continue;
