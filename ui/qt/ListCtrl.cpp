@@ -166,6 +166,9 @@ int ListCtrl::nextSelectedItem(int after) const
 
 std::vector<int> ListCtrl::selectedItems() const
 {
+    flushDeletesFrom(0);
+    if (!m_selectionLoaded)
+        return m_rowSelection->rows().rows();
     std::vector<int> rows;
     for (int row = nextSelectedItem(-1); row != -1; row = nextSelectedItem(row))
         rows.push_back(row);
