@@ -1,5 +1,6 @@
 // One keystroke in the format box over N rows, against the least such a keystroke can
-// cost: expanding the format for every row and hashing the names.
+// cost: expanding the format for every row and hashing the names; and a keystroke over a
+// million rows against one over a thousand, which shows what the view's share grows by.
 #include "BenchSupport.h"
 #include "core/ApplyCounters.h"
 #include <string>
@@ -46,19 +47,29 @@ double TimeKeystrokes(benchmark::State& state, const std::string& format)
         });
 }
 
+// The keystroke over a thousand rows is the baseline of the same keystroke over more.
+void CompareWithThousandRows(benchmark::State& state, const std::string& name, double seconds)
+{
+    if (state.range(0) == 1000)
+        RecordBaseline(state, name + "/1000", seconds);
+    else
+        ReportRatio(state, name + "/1000", seconds, "of_1000");
+}
+
 void FormatKeystroke(benchmark::State& state)
 {
     const double seconds = TimeKeystrokes(state, kFormat);
     ReportRatio(state, "FormatLowerBound/" + std::to_string(state.range(0)), seconds);
+    CompareWithThousandRows(state, "FormatKeystroke", seconds);
 }
 
 // Without a counter every name is the same, so the verdict rests on folders and extensions.
 void FormatKeystrokeNoCounter(benchmark::State& state)
 {
-    TimeKeystrokes(state, "Photo %s");
+    CompareWithThousandRows(state, "FormatKeystrokeNoCounter", TimeKeystrokes(state, "Photo %s"));
 }
 } // namespace
 
 BENCHMARK(FormatLowerBound)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(FormatKeystroke)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(FormatKeystrokeNoCounter)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FormatKeystroke)->Arg(1000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FormatKeystrokeNoCounter)->Arg(1000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);

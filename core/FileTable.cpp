@@ -177,6 +177,30 @@ void FileTable::forgetNewName(std::size_t i)
 void FileTable::removeAt(std::size_t i)
 {
     unindexEntry(i);
+    forget(i);
+}
+
+// A look-up in the entry index costs a cache miss in a table of tens of megabytes, and
+// the name hashed again; a pass over the whole table costs about as much as an eighth of
+// its records looked up one by one.
+void FileTable::removeAll(std::span<const std::size_t> indexes)
+{
+    const bool onePass = indexes.size() * 8 >= size();
+    for (const std::size_t i : indexes) {
+        if (m_records[i].nID == 0)
+            continue; // gone already
+        if (onePass)
+            forget(i);
+        else
+            removeAt(i);
+    }
+    if (!onePass)
+        return;
+    m_idsByEntry.eraseWhere([this](int id) { return indexOfId(id) < 0; });
+}
+
+void FileTable::forget(std::size_t i)
+{
     countIn(m_records[i], -1);
     const int id = m_records[i].nID;
     m_movedTo.erase(id);

@@ -54,6 +54,9 @@ public:
     void forgetNewName(std::size_t i);
     // Removes record i; the records after it keep their order.
     void removeAt(std::size_t i);
+    // Removes the records at these indexes, as removeAt one by one would. Many records go
+    // in one pass over the entry index instead of a look-up each.
+    void removeAll(std::span<const std::size_t> indexes);
     void clear();
     // Where the records end now; removeFrom(mark) takes back every record appended since
     // (the mark is an index: it holds until records() or clear()).
@@ -77,6 +80,8 @@ private:
     void append(FILESTRUCT rec, std::uint64_t hash);
     void store(FILESTRUCT rec);
     void unindexEntry(std::size_t i);
+    // Everything of removing record i but the entry index.
+    void forget(std::size_t i);
     void countIn(const FILESTRUCT& rec, int change);
     void adoptIdentity(const FolderRef& folder);
 

@@ -11,6 +11,15 @@ class PathIndex {
 public:
     void insert(std::uint64_t hash, int id);
     void erase(std::uint64_t hash, int id);
+    // Erases every id for which gone(id) holds, in one pass over the slots: no entry is
+    // hashed again, and the slots are read in order.
+    template <typename Gone>
+    void eraseWhere(Gone&& gone)
+    {
+        for (Slot& s : m_slots)
+            if (s.id > 0 && gone(s.id))
+                s.id = kErased;
+    }
     void clear();
 
     // Stores id under hash unless some id stored under it satisfies matches(id): one walk

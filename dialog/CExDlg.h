@@ -93,7 +93,7 @@ private:
     bool AddPath(std::string path, FolderWalk& walk);
     void TakeBack(const AddedSince& before);
     void GetSelectedItems(std::vector<int>& items) const;
-    void RemoveItem(int nItem);
+    int RemoveItem(int nItem);
     void SelectRowAfterRemoval(int nFirstRemoved);
     void SwapItems(int nItem1, int nItem2);
     bool NewNamesConflict(const std::string& format);

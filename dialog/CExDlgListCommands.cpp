@@ -9,15 +9,16 @@ void CExDlg::GetSelectedItems(std::vector<int>& items) const
     items.insert(items.end(), selected.begin(), selected.end());
 }
 
-void CExDlg::RemoveItem(int nItem)
+// Takes the row out of the list and returns its record's index, or -1 for a row without one.
+int CExDlg::RemoveItem(int nItem)
 {
     const int k = FindFileIndex(nItem);
     if (k < 0) {
         ReportUnexpectedError("RemoveItem");
-        return;
+        return -1;
     }
-    m_Files.removeAt(static_cast<std::size_t>(k));
     m_List.DeleteItem(nItem);
+    return k;
 }
 
 // Exchanges all three cells and the item data of two rows: the rows draw their cells from
@@ -41,9 +42,15 @@ void CExDlg::OnRemove()
     const CListCtrl::CUpdate update(m_List);
     std::vector<int> items;
     GetSelectedItems(items);
-    // From the bottom up, so every collected index still names its row when its turn comes.
-    for (auto it = items.rbegin(); it != items.rend(); ++it)
-        RemoveItem(*it);
+    // From the bottom up, so every collected index still names its row when its turn comes;
+    // the records go together, in one pass over the table's indexes.
+    std::vector<std::size_t> records;
+    records.reserve(items.size());
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (const int k = RemoveItem(*it); k >= 0)
+            records.push_back(static_cast<std::size_t>(k));
+    }
+    m_Files.removeAll(records);
     OnChangeFormat();
     if (m_Files.size() != static_cast<std::size_t>(m_List.GetItemCount()))
         ReportUnexpectedError("OnRemove");

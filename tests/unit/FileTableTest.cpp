@@ -97,6 +97,47 @@ TEST(FileTable, IndexOfIdFollowsRemovals)
     EXPECT_TRUE(t.containsEntry(Record(0, "/d/", "f1", "")));
 }
 
+// Removing records together leaves the table that removing them one by one leaves: the
+// same records, ids, duplicate test and crowded groups, whether they go one by one (a few)
+// or in one pass over the entry index (many).
+TEST(FileTable, RemovingTogetherEqualsRemovingOneByOne)
+{
+    const std::vector<std::vector<std::size_t>> cases = {
+        {7},
+        {0, 19},
+        {19, 3, 3, 8, 12, 0, 1, 2, 5, 6, 11},
+        {0, 2, 4, 6, 8, 10, 12, 14, 16, 18},
+    };
+    for (const std::vector<std::size_t>& removed : cases) {
+        FileTable together;
+        FileTable oneByOne;
+        for (FileTable* t : {&together, &oneByOne})
+            for (int i = 0; i < 20; ++i)
+                ASSERT_TRUE(Add(*t, Numbered("/d", i % 3, "/"), Numbered("f", i), i < 10 ? "jpg" : Numbered("e", i)));
+        together.removeAll(removed);
+        for (const std::size_t i : removed)
+            if (oneByOne.indexOfId(oneByOne[i].nID) >= 0)
+                oneByOne.removeAt(i);
+        SCOPED_TRACE(removed.size());
+        ASSERT_EQ(together.size(), oneByOne.size());
+        EXPECT_EQ(together.nextId(), oneByOne.nextId());
+        EXPECT_EQ(together.hasSharedFolderAndExtension(), oneByOne.hasSharedFolderAndExtension());
+        const auto kept = oneByOne.records();
+        const auto left = together.records();
+        ASSERT_EQ(left.size(), kept.size());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(left[i].nID, kept[i].nID);
+            EXPECT_EQ(together.indexOfId(kept[i].nID), static_cast<int>(i));
+        }
+        for (int i = 0; i < 20; ++i) {
+            const FILESTRUCT probe = Record(0, Numbered("/d", i % 3, "/"), Numbered("f", i), i < 10 ? "jpg" : Numbered("e", i));
+            EXPECT_EQ(together.containsEntry(probe), oneByOne.containsEntry(probe)) << i;
+        }
+        // A removed file can be listed again.
+        EXPECT_TRUE(Add(together, "/d0/", "f0", "jpg") == !oneByOne.containsEntry(Record(0, "/d0/", "f0", "jpg")));
+    }
+}
+
 TEST(FileTable, DuplicateIsTheSameFolderAndNameOnDisk)
 {
     FileTable t;

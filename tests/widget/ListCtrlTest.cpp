@@ -3,6 +3,8 @@
 // made one change at a time would have left.
 #include "ui/qt/ListCtrl.h"
 #include <QAbstractItemModelTester>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -79,8 +81,9 @@ TEST_F(ListFixture, SelectionChangesInAnUpdateReachTheView)
         EXPECT_FALSE(list.isItemSelected(2));
     }
     EXPECT_EQ(list.selectedItems(), (std::vector<int>{0, 1, 6, 7}));
-    EXPECT_TRUE(list.selectionModel()->isRowSelected(7, {}));
-    EXPECT_FALSE(list.selectionModel()->isRowSelected(2, {}));
+    const auto* view = static_cast<const RowSelectionModel*>(list.selectionModel());
+    EXPECT_TRUE(view->isRowSelected(7));
+    EXPECT_FALSE(view->isRowSelected(2));
 }
 
 TEST_F(ListFixture, DeletingOutsideAnUpdateAndDeletingAll)
@@ -100,8 +103,10 @@ TEST_F(ListFixture, ManyScatteredDeletionsKeepCurrentRowAndSelection)
 {
     fill(1000);
     list.resize(300, 200);
+    list.show(); // a hidden view lays itself out, scroll bar included, only when shown
     list.selectionModel()->setCurrentIndex(list.model()->index(501, 0), QItemSelectionModel::NoUpdate);
     list.scrollTo(list.model()->index(400, 0), QAbstractItemView::PositionAtTop);
+    ASSERT_EQ(list.indexAt(QPoint(0, 0)).row(), 400);
     list.setItemSelected(601, true);
     {
         const ListCtrl::Update update(list);
@@ -135,4 +140,61 @@ TEST_F(ListFixture, RowsAppendedInAnUpdateReachTheViewOnce)
     EXPECT_EQ(list.model()->rowCount(), 50);
     EXPECT_EQ(list.model()->index(49, 2).data().toString(), "o49");
     EXPECT_EQ(list.itemData(30), 30);
+}
+
+// The mouse and the keys select whole rows, as a person expects of a list: a click takes
+// one row, Ctrl+click adds or takes away one, Shift stretches a block from where it
+// started, and each Shift step replaces the block of the step before it.
+TEST_F(ListFixture, MouseAndKeysSelectRowsAsAList)
+{
+    fill(10);
+    list.resize(400, 400);
+    list.show();
+    list.setFocus();
+    const auto click = [this](int row, int column, Qt::KeyboardModifiers modifiers) {
+        return [=, this] {
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers,
+                              list.visualRect(list.model()->index(row, column)).center());
+        };
+    };
+    const auto key = [this](Qt::Key k, Qt::KeyboardModifiers modifiers) {
+        return [=, this] { QTest::keyClick(&list, k, modifiers); };
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<int> selected;
+        int current;
+    };
+    const Step steps[] = {
+        {"click", click(2, 1, Qt::NoModifier), {2}, 2},
+        {"Shift+Down twice", [&] { key(Qt::Key_Down, Qt::ShiftModifier)(); key(Qt::Key_Down, Qt::ShiftModifier)(); },
+         {2, 3, 4}, 4},
+        {"Shift+Up", key(Qt::Key_Up, Qt::ShiftModifier), {2, 3}, 3},
+        {"Ctrl+click adds", click(7, 0, Qt::ControlModifier), {2, 3, 7}, 7},
+        {"Ctrl+click takes away", click(3, 2, Qt::ControlModifier), {2, 7}, 3},
+        {"Right stays on the row", key(Qt::Key_Right, Qt::NoModifier), {2, 7}, 3},
+        {"End", key(Qt::Key_End, Qt::NoModifier), {9}, 9},
+        {"Shift+Home", key(Qt::Key_Home, Qt::ShiftModifier), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0},
+        {"Down", key(Qt::Key_Down, Qt::NoModifier), {1}, 1},
+        {"Ctrl+A", key(Qt::Key_A, Qt::ControlModifier), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 1},
+        {"Shift+click", [&] { click(4, 0, Qt::NoModifier)(); click(6, 1, Qt::ShiftModifier)(); }, {4, 5, 6}, 6},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(list.selectedItems(), step.selected) << step.what;
+        EXPECT_EQ(list.currentItem(), step.current) << step.what;
+        EXPECT_EQ(list.currentIndex().column(), 0) << step.what;
+    }
+}
+
+// Rows inserted above selected rows push the selection down with them.
+TEST_F(ListFixture, SelectionFollowsRowsInsertedAbove)
+{
+    fill(6);
+    for (int row : {1, 2, 4})
+        list.setItemSelected(row, true);
+    list.insertItem(2, "new");
+    list.insertItem(0, "first");
+    EXPECT_EQ(list.selectedItems(), (std::vector<int>{2, 4, 6}));
 }

@@ -38,7 +38,7 @@ TEST(MainDialogLayout, ThreeColumnsOf174Pixels)
     const char* titles[] = {"File Name", "Format", "Original Name"};
     ASSERT_EQ(list->model()->columnCount(), 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(list->header()->sectionSize(i), 174);
+        EXPECT_EQ(list->horizontalHeader()->sectionSize(i), 174);
         EXPECT_EQ(list->model()->headerData(i, Qt::Horizontal).toString(), titles[i]);
     }
 }

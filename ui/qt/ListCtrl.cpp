@@ -1,22 +1,63 @@
 #include "ui/qt/ListCtrl.h"
+#include <QEvent>
 #include <QHeaderView>
-#include <QItemSelectionModel>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
-ListCtrl::ListCtrl(QWidget* parent) : QTreeView(parent)
+namespace {
+// Paints a row as selected when the list's own selection holds it.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    RowDelegate(const RowSelectionModel& selection, QObject* parent)
+        : QStyledItemDelegate(parent), m_selection(selection)
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (m_selection.isRowSelected(index.row()))
+            option->state |= QStyle::State_Selected;
+        else
+            option->state &= ~QStyle::State_Selected;
+    }
+
+private:
+    const RowSelectionModel& m_selection;
+};
+} // namespace
+
+ListCtrl::ListCtrl(QWidget* parent) : QTableView(parent), m_rowSelection(new RowSelectionModel(&m_model, this))
 {
     setModel(&m_model);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
+    QItemSelectionModel* qtSelection = selectionModel();
+    setSelectionModel(m_rowSelection);
+    delete qtSelection;
+    setItemDelegate(new RowDelegate(*m_rowSelection, this));
     setSortingEnabled(false);
-    setAllColumnsShowFocus(true);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    header()->setStretchLastSection(false);
-    header()->setSectionsMovable(false);
-    header()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->hide();
+    // Rows as high as one line of text, the height a report list gives them.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Xg");
+    const int rowHeight = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     // Keep the selection as visible without the focus as with it.
     QPalette pal = palette();
@@ -24,10 +65,7 @@ ListCtrl::ListCtrl(QWidget* parent) : QTreeView(parent)
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(pal);
 
-    auto invalidate = [this] { m_selectedCacheValid = false; };
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, invalidate);
-    connect(&m_model, &QAbstractItemModel::rowsInserted, this, invalidate);
-    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, invalidate);
+    connect(m_rowSelection, &RowSelectionModel::rowsChanged, viewport(), qOverload<>(&QWidget::update));
 }
 
 void ListCtrl::insertColumn(int column, const QString& title, int width)
@@ -49,8 +87,8 @@ void ListCtrl::columnChanged(int column)
     const int rows = m_model.rowCount();
     if (rows == 0)
         return;
-    const int first = std::max(0, indexAt(QPoint(0, 0)).row());
-    const int atBottom = indexAt(QPoint(0, viewport()->height() - 1)).row();
+    const int first = std::max(0, rowAt(0));
+    const int atBottom = rowAt(viewport()->height() - 1);
     const int last = atBottom < 0 ? rows - 1 : atBottom;
     m_model.noteCellsChanged(first, last, column);
 }
@@ -58,12 +96,15 @@ void ListCtrl::columnChanged(int column)
 void ListCtrl::insertItem(int row, const std::string& text)
 {
     flushDeletesFrom(row);
-    if (m_updateDepth > 0 && row == itemCount())
+    const bool appended = row == itemCount();
+    if (m_updateDepth > 0 && appended)
         m_model.appendRowQuietly(text);
     else
         m_model.insertRowAt(row, text);
     if (m_selectionLoaded)
         m_selection.insert(m_selection.begin() + row, 0);
+    else if (!appended)
+        m_rowSelection->insertRows(row, 1);
 }
 
 std::string ListCtrl::itemText(int row, int column) const
@@ -108,26 +149,26 @@ void ListCtrl::deleteAllItems()
 {
     m_pendingDeletes.clear();
     m_selection.clear();
+    m_rowSelection->setRows({});
     m_model.removeAllRows();
 }
 
 int ListCtrl::nextSelectedItem(int after) const
 {
     flushDeletesFrom(after + 1);
-    if (m_updateDepth > 0) {
-        loadSelection();
-        for (std::size_t row = static_cast<std::size_t>(after + 1); row < m_selection.size(); ++row)
-            if (m_selection[row])
-                return static_cast<int>(row);
-        return -1;
-    }
-    const std::vector<int>& rows = selectedRows();
-    auto it = std::upper_bound(rows.begin(), rows.end(), after);
-    return it == rows.end() ? -1 : *it;
+    if (!m_selectionLoaded)
+        return m_rowSelection->rows().next(after);
+    for (std::size_t row = static_cast<std::size_t>(after + 1); row < m_selection.size(); ++row)
+        if (m_selection[row])
+            return static_cast<int>(row);
+    return -1;
 }
 
 std::vector<int> ListCtrl::selectedItems() const
 {
+    flushDeletesFrom(0);
+    if (!m_selectionLoaded)
+        return m_rowSelection->rows().rows();
     std::vector<int> rows;
     for (int row = nextSelectedItem(-1); row != -1; row = nextSelectedItem(row))
         rows.push_back(row);
@@ -137,11 +178,9 @@ std::vector<int> ListCtrl::selectedItems() const
 bool ListCtrl::isItemSelected(int row) const
 {
     flushDeletesFrom(row);
-    if (m_updateDepth > 0) {
-        loadSelection();
+    if (m_selectionLoaded)
         return m_selection[static_cast<std::size_t>(row)] != 0;
-    }
-    return selectionModel()->isRowSelected(row, {});
+    return m_rowSelection->isRowSelected(row);
 }
 
 void ListCtrl::setItemSelected(int row, bool selected)
@@ -155,7 +194,7 @@ void ListCtrl::setItemSelected(int row, bool selected)
     }
     const auto command =
         (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows;
-    selectionModel()->select(m_model.index(row, 0), command);
+    m_rowSelection->select(m_model.index(row, 0), command);
 }
 
 int ListCtrl::currentItem() const
@@ -200,11 +239,40 @@ void ListCtrl::applyCurrentItem(int row)
     m_movingCurrentOnly = false;
 }
 
+// Qt turns the Toggle of a Ctrl+click into Select or Deselect by asking its own selection,
+// which knows nothing of ours: the Deselect of a selected row is said here.
 QItemSelectionModel::SelectionFlags ListCtrl::selectionCommand(const QModelIndex& index, const QEvent* event) const
 {
     if (m_movingCurrentOnly)
         return QItemSelectionModel::NoUpdate;
-    return QTreeView::selectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags command = QTableView::selectionCommand(index, event);
+    const bool press = event != nullptr && event->type() == QEvent::MouseButtonPress;
+    if (press && (command & QItemSelectionModel::Toggle) && !(command & QItemSelectionModel::Current)
+        && m_rowSelection->isRowSelected(index.row()))
+        return QItemSelectionModel::Deselect | QItemSelectionModel::Rows;
+    return command;
+}
+
+// A list, not a grid: the keys move from row to row and the current cell stays in the
+// first column; Home and End go to the first and the last row.
+QModelIndex ListCtrl::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const int rows = m_model.rowCount();
+    if (rows == 0)
+        return {};
+    switch (cursorAction) {
+    case MoveLeft:
+    case MoveRight:
+        return currentIndex();
+    case MoveHome:
+        return m_model.index(0, 0);
+    case MoveEnd:
+        return m_model.index(rows - 1, 0);
+    default:
+        break;
+    }
+    const QModelIndex next = QTableView::moveCursor(cursorAction, modifiers);
+    return next.isValid() ? m_model.index(next.row(), 0) : next;
 }
 
 void ListCtrl::beginUpdate()
@@ -236,68 +304,63 @@ void ListCtrl::flushDeletesFrom(int row) const
         const_cast<ListCtrl*>(this)->flushDeletes();
 }
 
+// One pass over the rows, the selection and the model, whatever the number of rows deleted.
 void ListCtrl::flushDeletes()
 {
     if (m_pendingDeletes.empty())
         return;
-    // The selection is kept here meanwhile and told to the view afterwards.
-    loadSelection();
-    m_selectionChanged = true;
-
-    std::vector<std::pair<int, int>> ranges;
+    std::vector<RowRanges::Range> ranges;
     for (auto row = m_pendingDeletes.rbegin(); row != m_pendingDeletes.rend(); ++row) {
         if (!ranges.empty() && ranges.back().second + 1 == *row)
             ranges.back().second = *row;
         else
             ranges.emplace_back(*row, *row);
     }
-    std::size_t kept = 0;
-    auto pending = m_pendingDeletes.rbegin();
-    for (std::size_t row = 0; row < m_selection.size(); ++row) {
-        if (pending != m_pendingDeletes.rend() && static_cast<std::size_t>(*pending) == row)
-            ++pending;
-        else
-            m_selection[kept++] = m_selection[row];
-    }
-    m_selection.resize(kept);
     m_pendingDeletes.clear();
-    removeRanges(ranges);
+    const RowRanges removed = RowRanges::FromRanges(std::move(ranges));
+
+    if (m_selectionLoaded) {
+        std::size_t kept = 0;
+        auto range = removed.ranges().begin();
+        for (std::size_t row = 0; row < m_selection.size(); ++row) {
+            while (range != removed.ranges().end() && static_cast<std::size_t>(range->second) < row)
+                ++range;
+            if (range == removed.ranges().end() || static_cast<std::size_t>(range->first) > row)
+                m_selection[kept++] = m_selection[row];
+        }
+        m_selection.resize(kept);
+        m_selectionChanged = true;
+    }
+    RowRanges selected = m_rowSelection->rows();
+    selected.removeRows(removed);
+    removeRanges(removed);
+    m_rowSelection->setRows(std::move(selected));
 }
 
-// Qt's model walks a table as large as the most persistent indexes it ever held on every
-// removal signal, so after a large scattered selection each signal costs time in the
-// number of rows. Past a few dozen ranges the rows go in one reset instead, and the
-// current row and the scroll position, which a reset forgets, are put back.
-void ListCtrl::removeRanges(const std::vector<std::pair<int, int>>& ranges)
+// Each removal signal costs Qt a pass over its row headers, so past a few ranges the rows
+// go in one reset instead, and the current row and the scroll position, which a reset
+// forgets, are put back.
+void ListCtrl::removeRanges(const RowRanges& removed)
 {
-    constexpr std::size_t kMaxSignalledRanges = 64;
-    if (ranges.size() <= kMaxSignalledRanges) {
-        // Qt updates every selected range on each removal: with none selected, a removal
-        // costs the same whatever was selected. (A reset clears the selection silently.)
-        selectionModel()->clearSelection();
-        m_model.removeRowRanges(ranges);
+    constexpr std::size_t kMaxSignalledRanges = 8;
+    if (removed.ranges().size() <= kMaxSignalledRanges) {
+        m_model.removeRowRanges(removed.ranges());
         return;
     }
-    const auto rowAfterRemoval = [&ranges](int row) {
-        int removedAbove = 0;
-        for (const auto& [first, last] : ranges) {
-            if (first > row)
-                break;
-            removedAbove += std::min(last, row - 1) - first + 1;
-        }
-        return row - removedAbove;
-    };
     const int current = currentIndex().row();
-    const int top = indexAt(QPoint(0, 0)).row();
-    m_model.removeRowRangesAtOnce(ranges);
+    const int top = rowAt(0);
+    m_model.removeRowRangesAtOnce(removed.ranges());
     const int rows = m_model.storedRowCount();
     if (rows == 0)
         return;
     if (current >= 0)
-        selectionModel()->setCurrentIndex(m_model.index(std::min(rowAfterRemoval(current), rows - 1), 0),
+        selectionModel()->setCurrentIndex(m_model.index(std::min(RowAfterRemoval(removed, current), rows - 1), 0),
                                           QItemSelectionModel::NoUpdate);
+    // The scroll bar learns the new length only at the next layout: give it now.
+    updateGeometries();
     if (top >= 0)
-        scrollTo(m_model.index(std::min(rowAfterRemoval(top), rows - 1), 0), QAbstractItemView::PositionAtTop);
+        scrollTo(m_model.index(std::min(RowAfterRemoval(removed, top), rows - 1), 0),
+                 QAbstractItemView::PositionAtTop);
 }
 
 void ListCtrl::loadSelection() const
@@ -305,42 +368,11 @@ void ListCtrl::loadSelection() const
     if (m_selectionLoaded)
         return;
     m_selection.assign(static_cast<std::size_t>(m_model.storedRowCount()), 0);
-    for (const QItemSelectionRange& range : selectionModel()->selection())
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            m_selection[static_cast<std::size_t>(row)] = 1;
+    m_rowSelection->rows().fillFlags(m_selection);
     m_selectionLoaded = true;
 }
 
-// Hands the selection kept during an update to the view in one go: cleared first, so Qt
-// compares the new ranges with an empty selection rather than range by range.
 void ListCtrl::storeSelection()
 {
-    QItemSelection selection;
-    const int n = static_cast<int>(m_selection.size());
-    for (int row = 0; row < n;) {
-        if (!m_selection[static_cast<std::size_t>(row)]) {
-            ++row;
-            continue;
-        }
-        const int first = row;
-        while (row < n && m_selection[static_cast<std::size_t>(row)])
-            ++row;
-        selection.append(QItemSelectionRange(m_model.index(first, 0), m_model.index(row - 1, ListModel::kColumns - 1)));
-    }
-    selectionModel()->clearSelection();
-    selectionModel()->select(selection, QItemSelectionModel::Select);
-}
-
-const std::vector<int>& ListCtrl::selectedRows() const
-{
-    if (!m_selectedCacheValid) {
-        m_selectedCache.clear();
-        for (const QItemSelectionRange& range : selectionModel()->selection())
-            for (int row = range.top(); row <= range.bottom(); ++row)
-                m_selectedCache.push_back(row);
-        std::sort(m_selectedCache.begin(), m_selectedCache.end());
-        m_selectedCache.erase(std::unique(m_selectedCache.begin(), m_selectedCache.end()), m_selectedCache.end());
-        m_selectedCacheValid = true;
-    }
-    return m_selectedCache;
+    m_rowSelection->setRows(RowRanges::FromFlags(m_selection));
 }

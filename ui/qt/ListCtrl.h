@@ -1,20 +1,22 @@
 #pragma once
 #include "dialog/CellSource.h"
 #include "ui/qt/ListModel.h"
-#include <QItemSelectionModel>
-#include <QTreeView>
+#include "ui/qt/RowSelectionModel.h"
+#include <QTableView>
 #include <string>
 #include <vector>
 
 // The file list: a report view over ListModel. Several rows can be selected, the
 // selection stays visible while another control has the focus, rows are never sorted
-// or edited, and every row has the same height so a million rows scroll freely.
+// or edited, and every row has the same height. A flat table finds a row from its
+// number (a tree view searches its items for it), so a keystroke costs the same over a
+// thousand rows as over a million; the selection is a RowSelectionModel, whole rows kept
+// as ranges, and the arrow keys move between rows only.
 //
 // A command that changes many rows runs inside an Update: cell changes, row deletions
 // and selection changes are then kept here and told to the view once at its end, since
-// Qt's selection model and per-row signals cost time in the number of rows for each
-// change.
-class ListCtrl : public QTreeView {
+// Qt's per-row signals cost time in the number of rows for each change.
+class ListCtrl : public QTableView {
     Q_OBJECT
     friend class CListCtrl; // drives updates from the dialog
 
@@ -81,6 +83,7 @@ public:
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void applyCurrentItem(int row);
@@ -90,15 +93,16 @@ private:
     // selected rows makes them; a row at or below a waiting deletion makes them happen.
     void flushDeletesFrom(int row) const;
     void flushDeletes();
-    void removeRanges(const std::vector<std::pair<int, int>>& ranges);
+    void removeRanges(const RowRanges& removed);
     void loadSelection() const;
     void storeSelection();
-    const std::vector<int>& selectedRows() const;
 
     ListModel m_model;
+    RowSelectionModel* m_rowSelection;
     int m_updateDepth = 0;
     std::vector<int> m_pendingDeletes; // descending
-    // During an update: one flag per row, the selection as the command sees it.
+    // During an update, once the command changes the selection: one flag per row, the
+    // selection as the command sees it, so that each change costs the same anywhere.
     mutable std::vector<char> m_selection;
     mutable bool m_selectionLoaded = false;
     bool m_selectionChanged = false;
@@ -106,7 +110,4 @@ private:
     static constexpr int kNoPendingCurrent = -2;
     int m_pendingCurrent = kNoPendingCurrent;
     bool m_movingCurrentOnly = false;
-    // Outside updates: the selected rows, ascending, rebuilt after a change.
-    mutable std::vector<int> m_selectedCache;
-    mutable bool m_selectedCacheValid = false;
 };

@@ -206,14 +206,7 @@ std::string ScreenDriver::CellText(int row, int column) const
 // The rows the view shows selected.
 std::vector<int> ScreenDriver::SelectedRows() const
 {
-    std::vector<int> rows;
-    for (const QItemSelectionRange& range : FileList(m_parts->dlg)->selectionModel()->selection()) {
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            rows.push_back(row);
-    }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
+    return FileList(m_parts->dlg)->selectedItems();
 }
 
 int ScreenDriver::CurrentRow() const
