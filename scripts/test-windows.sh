@@ -38,13 +38,19 @@ fi
 fresh=false
 [ -f "$WINEPREFIX/system.reg" ] || fresh=true
 mkdir -p "$WINEPREFIX"
-wineserver -p
+# (It exits 2 when one already runs for this prefix, which is as good.)
+wineserver -p || true
 if $fresh; then
   echo "test-windows: making the Wine prefix $WINEPREFIX"
   wineboot -i >/dev/null 2>&1
   # Without a window manager every closed window would wait for one to answer.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 fi
+
+# Wine's own services start with the first program and live as long as the server; they
+# must not hold the tests' output open (CTest would wait for it to close), so a program with
+# no output starts them.
+wine cmd /c exit 0 >/dev/null 2>&1 </dev/null || true
 
 cd "$build"
 ctest --output-on-failure "$@"
