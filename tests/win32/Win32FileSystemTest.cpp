@@ -217,6 +217,35 @@ TEST_F(Win32FileSystem, TrailingDotsAndSpacesAreKeptExactly)
     }
 }
 
+// Windows' own rules for a name given or typed: "README." is README, and a name in other
+// letter case is the file as the disk spells it (one row per file, however spelt).
+TEST_F(Win32FileSystem, AGivenNameIsReadByWindowsRules)
+{
+    ASSERT_TRUE(MakeFile(At("README"), "r"));
+    ASSERT_TRUE(MakeFile(At("Photo.JPG"), "p"));
+    struct Case {
+        const char* given;
+        const char* listed;
+    };
+    for (const Case& c : std::vector<Case>{{"README.", "README"}, {"readme", "README"}, {"photo.jpg", "Photo.JPG"},
+                                           {"PHOTO.jpg. ", "Photo.JPG"}}) {
+        SCOPED_TRACE(c.given);
+        std::vector<std::string> found;
+        FolderWalk walk([&](const FolderRef&, std::string name, const EntryStamp& stamp) {
+            found.push_back(name);
+            EXPECT_TRUE(stamp.known());
+            return true;
+        });
+        walk.Walk(tmp.path() + c.given);
+        EXPECT_EQ(found, (Names{c.listed}));
+    }
+    // A new name is made as spelt, a dot at its end too: the name a file had before
+    // (made by another program) must come back exactly on Restore.
+    FolderHandle dir = Folder();
+    ASSERT_FALSE(RenameNoReplaceAt(dir, "README", "notes.", {}).failed());
+    EXPECT_EQ(Listed(), (Names{"Photo.JPG", "notes."}));
+}
+
 TEST_F(Win32FileSystem, NamesOutsideAsciiRoundTrip)
 {
     const std::string from = "caf\xC3\xA9 \xE2\x98\x83.txt";

@@ -16,8 +16,13 @@ FsCause win32::LookAtEntry(const FolderHandle& dir, const std::string& name, Ent
         folder.listed.erase(listed);
         return FsCause::None;
     }
+    // The exact name first: a name that really ends in a dot or a space is that entry.
+    // Else the name as Windows reads a path ("README." is README), for paths from outside.
     OwnedHandle entry;
-    if (const FsCause cause = OpenAt(folder.handle, Wide(name), OpenFor::Looking, entry); cause != FsCause::None)
+    FsCause cause = OpenAt(folder.handle, Wide(name), OpenFor::Looking, entry);
+    if (cause == FsCause::NotFound && WindowsName(name) != name)
+        cause = OpenAt(folder.handle, Wide(WindowsName(name)), OpenFor::Looking, entry);
+    if (cause != FsCause::None)
         return cause;
     return InfoOfHandle(entry.get(), out);
 }

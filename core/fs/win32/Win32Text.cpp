@@ -92,6 +92,12 @@ std::wstring ExtendedPath(std::string_view path)
     return std::wstring(kExtendedPrefix) + WithSingleSeparators(wide, 0);
 }
 
+std::string_view WindowsName(std::string_view name)
+{
+    const std::size_t last = name.find_last_not_of(". ");
+    return last == std::string_view::npos ? name : name.substr(0, last + 1);
+}
+
 std::string PlainFolderPath(std::wstring_view systemPath)
 {
     std::wstring plain;

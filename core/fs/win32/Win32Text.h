@@ -13,6 +13,10 @@ std::string Narrow(std::wstring_view utf16);
 // Empty when the path cannot be made whole.
 std::wstring ExtendedPath(std::string_view path);
 
+// The name that Windows' path rules make of a name given in a path: without the dots and
+// spaces it ends with ("README." names README), unless nothing else is left.
+std::string_view WindowsName(std::string_view name);
+
 // A path the system gave (\\?\C:\a, \\?\UNC\s\share\a) as people write it, ending with
 // a separator: C:\a\, \\s\share\a\.
 std::string PlainFolderPath(std::wstring_view systemPath);
