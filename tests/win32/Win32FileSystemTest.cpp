@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -189,6 +190,32 @@ TEST_F(Win32FileSystem, LongPathsAreReachedWhole)
     });
     walk.Walk(tmp.path() + relative.substr(0, 101));
     EXPECT_EQ(found, (Names{tmp.path() + relative + "deeper.txt"}));
+}
+
+// The walk lets go of the folders above a deep one and takes each back through its
+// sub-folder's parent, checked by identity: every file of a deep tree is found once.
+TEST_F(Win32FileSystem, AWalkDeeperThanTheFoldersItHoldsFindsEveryFile)
+{
+    constexpr int kDepth = 60;
+    std::string relative;
+    Names expected;
+    for (int level = 0; level < kDepth; ++level) {
+        relative += "d\\";
+        ASSERT_TRUE(MakeFolder(At(relative)));
+        ASSERT_TRUE(MakeFile(At(relative + "f" + std::to_string(level)), ""));
+        ASSERT_TRUE(MakeFile(At(relative + "g" + std::to_string(level)), ""));
+        expected.push_back(tmp.path() + relative + "f" + std::to_string(level));
+        expected.push_back(tmp.path() + relative + "g" + std::to_string(level));
+    }
+    Names found;
+    FolderWalk walk([&](const FolderRef& folder, std::string name, const EntryStamp&) {
+        found.push_back(folder.path() + name);
+        return true;
+    });
+    walk.Walk(tmp.path() + "d");
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
 }
 
 // A name that ends in a dot or a space, which another program made through a \\?\ path, is
