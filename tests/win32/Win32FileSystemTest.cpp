@@ -338,6 +338,13 @@ TEST_F(Win32FileSystem, FailuresGiveTheirCause)
         EXPECT_EQ(RenameNoReplaceAt(dir, c.from, c.to, {}).error, c.cause);
     }
     EXPECT_EQ(Listed(), (Names{"a.txt", "sub"}));
+    // A file that another program holds open without letting others rename it.
+    const HANDLE held = CreateFileW((L"\\\\?\\" + At("a.txt")).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(RenameNoReplaceAt(dir, "a.txt", "b.txt", {}).error, FsCause::Busy);
+    CloseHandle(held);
+    EXPECT_EQ(Listed(), (Names{"a.txt", "sub"}));
     EXPECT_EQ(RemoveEntry(dir, "sub"), FsCause::IsFolder);
     FolderHandle child;
     EXPECT_EQ(OpenChildFolder(dir, "a.txt", child), FsCause::NotAFolder);
