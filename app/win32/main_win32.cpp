@@ -1,0 +1,29 @@
+#include "app/win32/CommandLine_win32.h"
+#include "dialog/CExDlg.h"
+#include "ui/win32/RegistryWindowMemory.h"
+// windows.h first: the other Win32 headers build on it.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <objbase.h>
+
+// The program on Windows: every argument is a path (as Explorer's Send To passes them),
+// added to the list as one drop before the window shows.
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
+{
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS};
+    InitCommonControlsEx(&controls);
+    // The file dialog and the accessibility names are COM objects of this thread.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    {
+        const std::vector<std::string> paths = PathsFromCommandLine(GetCommandLineW());
+        CRegistryWindowMemory memory;
+        CExDlg dlg(&memory);
+        if (!paths.empty())
+            dlg.OnDropFiles(paths);
+        dlg.DoModal();
+    }
+    if (SUCCEEDED(com))
+        CoUninitialize();
+    return 0;
+}
