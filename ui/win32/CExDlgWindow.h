@@ -6,7 +6,10 @@
 #include <memory>
 #include <span>
 #include <string>
+// windows.h first: the other Win32 headers build on it.
 #include <windows.h>
+
+#include <shellapi.h>
 
 class CExDlg;
 class ListCtrl;

@@ -1,5 +1,6 @@
 #include "ui/win32/ModalBoxes.h"
 #include "ui/win32/WideText.h"
+#include <cderr.h>
 #include <commdlg.h>
 #include <shobjidl.h>
 

@@ -5,6 +5,7 @@
 #include "ui/win32/WideText.h"
 #include <array>
 #include <commctrl.h>
+#include <shellapi.h>
 #include <string>
 
 namespace {
