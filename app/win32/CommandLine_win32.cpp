@@ -1,5 +1,5 @@
 #include "app/win32/CommandLine_win32.h"
-#include "ui/win32/WideText.h"
+#include "core/fs/win32/Win32Text.h"
 // windows.h first: the other Win32 headers build on it.
 #include <windows.h>
 
@@ -26,7 +26,7 @@ std::vector<std::string> PathsFromCommandLine(const wchar_t* commandLine)
         return paths;
     for (int i = 1; i < argc; ++i) {
         if (argv[i][0] != L'\0')
-            paths.push_back(Bytes(FullPath(argv[i])));
+            paths.push_back(Narrow(FullPath(argv[i])));
     }
     LocalFree(argv);
     return paths;

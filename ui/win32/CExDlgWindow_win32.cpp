@@ -4,7 +4,7 @@
 #include "ui/win32/DialogTemplate.h"
 #include "ui/win32/ListCtrl.h"
 #include "ui/win32/LongWork.h"
-#include "ui/win32/WideText.h"
+#include "core/fs/win32/Win32Text.h"
 #include <commctrl.h>
 #include <shellapi.h>
 #include <vector>
@@ -187,7 +187,7 @@ void CExDlgWindow::onDropFiles(HDROP drop)
         const UINT length = DragQueryFileW(drop, i, nullptr, 0);
         std::wstring path(length + 1, L'\0');
         path.resize(DragQueryFileW(drop, i, path.data(), length + 1));
-        paths.push_back(Bytes(path));
+        paths.push_back(Narrow(path));
     }
     DragFinish(drop);
     m_dlg.OnDropFiles(paths);

@@ -1,6 +1,6 @@
 #include "dialog/CListCtrl.h"
 #include "ui/win32/ListCtrl.h"
-#include "ui/win32/WideText.h"
+#include "core/fs/win32/Win32Text.h"
 
 void CListCtrl::InsertColumn(int nColumn, const std::string& strTitle, int nWidth)
 {

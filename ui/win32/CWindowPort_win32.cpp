@@ -5,7 +5,7 @@
 #include "ui/win32/ListCtrl.h"
 #include "ui/win32/LongWork.h"
 #include "ui/win32/ModalBoxes.h"
-#include "ui/win32/WideText.h"
+#include "core/fs/win32/Win32Text.h"
 
 namespace {
 constexpr DWORD kFrameStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
@@ -95,7 +95,7 @@ std::string CWindowPort::GetItemText(int nID) const
     const HWND item = m_pWindow->control(nID);
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(item)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(item, text.data(), static_cast<int>(text.size()))));
-    return Bytes(text);
+    return Narrow(text);
 }
 
 void CWindowPort::SetItemText(int nID, const std::string& strText)

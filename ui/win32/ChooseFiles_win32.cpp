@@ -1,5 +1,5 @@
 #include "ui/win32/ModalBoxes.h"
-#include "ui/win32/WideText.h"
+#include "core/fs/win32/Win32Text.h"
 #include <cderr.h>
 #include <commdlg.h>
 #include <shobjidl.h>
@@ -50,7 +50,7 @@ Outcome ChooseWithItemDialog(HWND owner, CHOSENFILES& chosen)
         ComPtr<IShellItem> item;
         wchar_t* path = nullptr;
         if (SUCCEEDED(items->GetItemAt(i, item.put())) && SUCCEEDED(item->GetDisplayName(SIGDN_FILESYSPATH, &path))) {
-            chosen.paths.push_back(Bytes(path));
+            chosen.paths.push_back(Narrow(path));
             CoTaskMemFree(path);
         }
     }
@@ -64,12 +64,12 @@ void ReadMultiSelect(const wchar_t* buffer, CHOSENFILES& chosen)
     const std::wstring first(buffer);
     const wchar_t* name = buffer + first.size() + 1;
     if (*name == L'\0') {
-        chosen.paths.push_back(Bytes(first));
+        chosen.paths.push_back(Narrow(first));
         return;
     }
     const std::wstring folder = first.back() == L'\\' ? first : first + L'\\';
     for (; *name != L'\0'; name += wcslen(name) + 1)
-        chosen.paths.push_back(Bytes(folder + name));
+        chosen.paths.push_back(Narrow(folder + name));
 }
 
 // The old dialog, asked again with the size it reports when the chosen names do not fit.

@@ -1,5 +1,5 @@
 #include "ui/win32/DialogTemplate.h"
-#include "ui/win32/WideText.h"
+#include "core/fs/win32/Win32Text.h"
 #include <commctrl.h>
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/win32/ListCtrl.h"
 #include "dialog/CellSource.h"
-#include "ui/win32/WideText.h"
+#include "core/fs/win32/Win32Text.h"
 #include <algorithm>
 #include <commctrl.h>
 

@@ -2,7 +2,7 @@
 #include "dialog/ControlTemplate.h"
 #include "ui/win32/CExDlgWindow.h"
 #include "ui/win32/DialogTemplate.h"
-#include "ui/win32/WideText.h"
+#include "core/fs/win32/Win32Text.h"
 #include <array>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -132,7 +132,7 @@ INT_PTR CALLBACK LongWork::ProgressProc(HWND hwnd, UINT message, WPARAM wParam, 
 
 void LongWork::showProgress()
 {
-    const std::string caption = Bytes(m_window.caption());
+    const std::string caption = Narrow(m_window.caption());
     const std::vector<WORD> words =
         BuildDialogTemplate(caption, WS_POPUP | WS_CAPTION | DS_MODALFRAME, kProgressSize, kProgressControls);
     m_progress = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), AsTemplate(words), m_window.hwnd(),

@@ -1,5 +1,5 @@
 #include "ui/win32/ModalBoxes.h"
-#include "ui/win32/WideText.h"
+#include "core/fs/win32/Win32Text.h"
 
 DialogResult ShowMessageBox(HWND owner, const std::string& text, MessageIcon icon, MessageButtons buttons)
 {

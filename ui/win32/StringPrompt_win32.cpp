@@ -2,7 +2,7 @@
 #include "dialog/resource.h"
 #include "ui/win32/DialogTemplate.h"
 #include "ui/win32/ModalBoxes.h"
-#include "ui/win32/WideText.h"
+#include "core/fs/win32/Win32Text.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ INT_PTR CALLBACK PromptProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     auto* state = reinterpret_cast<PromptState*>(GetWindowLongPtrW(hwnd, DWLP_USER));
     switch (LOWORD(wParam)) {
     case IDOK_BUTTON:
-        state->answer = Bytes(ItemText(hwnd, IDC_STRING));
+        state->answer = Narrow(ItemText(hwnd, IDC_STRING));
         EndDialog(hwnd, IDOK);
         return TRUE;
     case IDCANCEL_BUTTON:
