@@ -2,7 +2,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run install package test check-windows-headers test-sanitize soak fuzz bench clean
+.PHONY: all deps configure build run install package test check-windows-headers test-sanitize soak fuzz bench clean \
+        windows test-windows
 
 all: build
 
@@ -18,6 +19,8 @@ bench: CMAKE_OPTIONS = -DQUILLFOLD_BENCH=ON
 fuzz: DEPS = build fuzz
 package: DEPS = build package
 check-windows-headers: DEPS = windows
+windows: DEPS = windows
+test-windows: DEPS = windows wine
 
 deps:
 	@scripts/install-deps.sh $(DEPS)
@@ -57,6 +60,19 @@ test: build
 check-windows-headers: deps
 	@scripts/check-windows-headers.sh
 
+# Windows: cross-compiled with mingw-w64 into $(BUILD_WIN) (cmake/mingw-w64.cmake), the
+# program and whatever else the build makes; `make test-windows` builds the tests too and
+# runs them under Wine, in a Wine prefix and on a display of their own.
+BUILD_WIN ?= build-win
+WINDOWS_CMAKE = cmake -S . -B $(BUILD_WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release
+windows: deps
+	@$(WINDOWS_CMAKE) $(WINDOWS_CMAKE_OPTIONS) >/dev/null
+	@cmake --build $(BUILD_WIN) -j $(JOBS)
+
+test-windows: WINDOWS_CMAKE_OPTIONS = -DQUILLFOLD_TESTS=ON
+test-windows: windows
+	@scripts/test-windows.sh $(BUILD_WIN) -j $(JOBS)
+
 # The whole suite again, built with AddressSanitizer and UBSan in its own folder.
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 test-sanitize: deps
@@ -85,4 +101,4 @@ bench: configure
 	$(BUILD)/quillfold-bench $(BENCH_ARGS)
 
 clean:
-	rm -rf $(BUILD) build-fuzz build-asan
+	rm -rf $(BUILD) build-fuzz build-asan $(BUILD_WIN)

@@ -40,11 +40,16 @@ std::optional<std::string> FolderSpellings::spellingOf(const FolderHandle& dir, 
         return std::nullopt;
     if (listing.names.count(name) != 0)
         return name;
-    const auto [first, last] = listing.byFolded.equal_range(FoldedName(name));
-    for (auto it = first; it != last; ++it) {
-        EntryInfo other;
-        if (LookAtEntry(dir, it->second, other) == FsCause::None && other.identity == entry.identity)
-            return it->second;
+    // A disk that also ignores the dots and spaces a name ends with (Windows' rule for a
+    // path: "README." is README) may have found the entry under the name without them.
+    const std::size_t kept = name.find_last_not_of(". ");
+    for (const std::string& spelt : {name, kept == std::string::npos ? name : name.substr(0, kept + 1)}) {
+        const auto [first, last] = listing.byFolded.equal_range(FoldedName(spelt));
+        for (auto it = first; it != last; ++it) {
+            EntryInfo other;
+            if (LookAtEntry(dir, it->second, other) == FsCause::None && other.identity == entry.identity)
+                return it->second;
+        }
     }
     return name;
 }

@@ -21,6 +21,13 @@ std::string_view FolderPart(std::string_view path)
 
 bool IsAbsolutePath(std::string_view path)
 {
+#ifdef _WIN32
+    // A drive's root ("C:\", "c:/") as well as "\\server\share" and the current drive's root.
+    const bool drive = path.size() >= 3 && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'))
+        && path[1] == ':' && IsPathSeparator(path[2]);
+    if (drive)
+        return true;
+#endif
     return !path.empty() && IsPathSeparator(path.front());
 }
 

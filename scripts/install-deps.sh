@@ -17,13 +17,17 @@ packages_of() {
     # the check of the dialog's headers beside <windows.h>.
     test)    echo libgtest-dev libgmock-dev googletest dosfstools fusefat \
                   desktop-file-utils appstream libglib2.0-bin librsvg2-bin groff-base dpkg-dev file \
-                  "$(packages_of windows)" ;;
-    # The Windows compiler, for compiling without linking or running.
-    windows) echo g++-mingw-w64-x86-64-posix ;;
+                  g++-mingw-w64-x86-64-posix ;;
+    # The Windows compiler and what the Windows packages are made with (an installer by
+    # NSIS, a portable .zip).
+    windows) echo g++-mingw-w64-x86-64-posix nsis zip ;;
+    # Running the Windows build: Wine (64-bit alone; no i386 architecture is added), its
+    # fonts, and an X server of the tests' own with the tools that drive it.
+    wine)    echo wine wine64 fonts-wine xvfb xauth xdotool ;;
     fuzz)    echo clang libclang-rt-14-dev ;;
     bench)   echo libbenchmark-dev ;;
     package) echo dpkg-dev file ;;
-    *) echo "install-deps: unknown group '$1' (build, test, fuzz, bench, package, windows)" >&2; return 1 ;;
+    *) echo "install-deps: unknown group '$1' (build, test, fuzz, bench, package, windows, wine)" >&2; return 1 ;;
   esac
 }
 

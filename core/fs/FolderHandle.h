@@ -10,16 +10,24 @@ class FolderHandle {
 public:
     FolderHandle() = default;
     ~FolderHandle() { reset(); }
-    FolderHandle(FolderHandle&& other) noexcept : m_native(other.m_native) { other.m_native = -1; }
+    FolderHandle(FolderHandle&& other) noexcept : m_native(other.m_native) { other.m_native = kNone; }
     FolderHandle& operator=(FolderHandle&& other) noexcept;
     FolderHandle(const FolderHandle&) = delete;
     FolderHandle& operator=(const FolderHandle&) = delete;
 
-    bool valid() const { return m_native >= 0; }
+    bool valid() const { return m_native != kNone; }
     // Closes the folder; the handle holds none after.
     void reset();
 
 private:
     friend struct NativeFolder;
-    int m_native = -1; // a descriptor on POSIX
+#ifdef _WIN32
+    // The folder's handle with what the Windows side keeps beside it (core/fs/win32/).
+    using Native = struct Win32Folder*;
+    static constexpr Native kNone = nullptr;
+#else
+    using Native = int; // a descriptor
+    static constexpr Native kNone = -1;
+#endif
+    Native m_native = kNone;
 };

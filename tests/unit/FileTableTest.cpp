@@ -1,4 +1,5 @@
 #include "core/FileTable.h"
+#include "core/PathText.h"
 
 #include <gtest/gtest.h>
 #include <type_traits>
@@ -105,10 +106,11 @@ TEST(FileTable, DuplicateIsTheSameFolderAndNameOnDisk)
         std::string dir, name, ext;
         bool duplicate;
     };
-    // Folders known by path alone compare by path; the name on disk byte for byte.
+    // Folders known by path alone compare by path; the name on disk byte for byte. "\\"
+    // spells the same folder as "/" where it separates (Windows), another one elsewhere.
     const std::vector<Case> cases = {
         {"/Dir/", "A", "txt", true},  {"/dir/", "a", "txt", false}, {"/Dir/", "a", "txt", false},
-        {"/Dir/", "A", "TXT", false}, {"/Dir/", "A", "", false},    {"/Dir\\", "A", "txt", false},
+        {"/Dir/", "A", "TXT", false}, {"/Dir/", "A", "", false},    {"/Dir\\", "A", "txt", IsPathSeparator('\\')},
         {"/Dir/", "A.txt", "", true}, {"/Dir/A", "", "txt", false},
     };
     for (const Case& c : cases) {

@@ -20,9 +20,16 @@ TEST(PathText, SplitsAtTheLastSeparator)
         {"/d/", "/d/", ""},
         {"d//x", "d//", "x"},
         {"", "", ""},
+#ifdef _WIN32
+        // Both separate on Windows.
+        {"C:\\d\\x", "C:\\d\\", "x"},
+        {"/d/a\\b", "/d/a\\", "b"},
+        {"\\\\server\\share\\x", "\\\\server\\share\\", "x"},
+#else
         // Only "/" separates here: "\" belongs to the name.
         {"C:\\d\\x", "", "C:\\d\\x"},
         {"/d/a\\b", "/d/", "a\\b"},
+#endif
         {"/d/\xff\xfe", "/d/", "\xff\xfe"},
     };
     for (const SplitCase& c : cases) {
@@ -36,7 +43,12 @@ TEST(PathText, SplitsAtTheLastSeparator)
 TEST(PathText, ComponentsLeaveOutEmptyParts)
 {
     const std::vector<std::pair<std::string, std::vector<std::string_view>>> cases = {
-        {"/d//e/./x/", {"d", "e", ".", "x"}}, {"d", {"d"}}, {"", {}}, {"///", {}}, {"a\\b/c", {"a\\b", "c"}},
+        {"/d//e/./x/", {"d", "e", ".", "x"}}, {"d", {"d"}}, {"", {}}, {"///", {}},
+#ifdef _WIN32
+        {"a\\b/c", {"a", "b", "c"}}, {"C:\\d\\\\e", {"C:", "d", "e"}},
+#else
+        {"a\\b/c", {"a\\b", "c"}},
+#endif
     };
     for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path);
@@ -47,14 +59,16 @@ TEST(PathText, ComponentsLeaveOutEmptyParts)
     }
 }
 
+// The separator written is the platform's own: "/" here, "\" on Windows.
 TEST(PathText, JoinsWithOneSeparator)
 {
+    const std::string s(1, kPathSeparator);
     EXPECT_EQ(JoinPath("/d/", "x"), "/d/x");
-    EXPECT_EQ(JoinPath("/d", "x"), "/d/x");
+    EXPECT_EQ(JoinPath("/d", "x"), "/d" + s + "x");
     EXPECT_EQ(JoinPath("", "x"), "x");
     EXPECT_EQ(JoinPath("/", "x"), "/x");
-    EXPECT_EQ(SubFolderPath("/d/", "e"), "/d/e/");
-    EXPECT_EQ(SubFolderPath("", "e"), "e/");
+    EXPECT_EQ(SubFolderPath("/d/", "e"), "/d/e" + s);
+    EXPECT_EQ(SubFolderPath("", "e"), "e" + s);
 }
 
 TEST(PathText, TellsAbsolutePathsAndTrailingSeparators)
@@ -67,7 +81,17 @@ TEST(PathText, TellsAbsolutePathsAndTrailingSeparators)
     EXPECT_EQ(WithoutTrailingSeparators("/d/e//"), "/d/e");
     EXPECT_EQ(WithoutTrailingSeparators("//"), "/");
     EXPECT_EQ(WithoutTrailingSeparators(""), "");
+#ifdef _WIN32
+    EXPECT_TRUE(IsPathSeparator('\\'));
+    EXPECT_TRUE(IsAbsolutePath("C:\\d"));
+    EXPECT_TRUE(IsAbsolutePath("c:/d"));
+    EXPECT_TRUE(IsAbsolutePath("\\\\server\\share"));
+    EXPECT_FALSE(IsAbsolutePath("C:d"));
+    EXPECT_EQ(WithoutTrailingSeparators("C:\\d\\/"), "C:\\d");
+#else
     EXPECT_FALSE(IsPathSeparator('\\'));
+    EXPECT_FALSE(IsAbsolutePath("C:\\d"));
+#endif
 }
 
 } // namespace

@@ -21,10 +21,16 @@ TEST(SplitPath, SplitsAtLastSeparatorAndLastDot)
         {"/dir.d/noext", "/dir.d/", "noext", "", "noext"},
         {"x.txt", "", "x", "txt", "x.txt"},
         {"/dir/", "/dir/", "", "", ""},
+#ifdef _WIN32
+        // Both "\" and "/" separate folders.
+        {"C:\\dir\\x.txt", "C:\\dir\\", "x", "txt", "x.txt"},
+        {"C:/d\\a.b/c.txt", "C:/d\\a.b/", "c", "txt", "c.txt"},
+#else
         // Only "/" separates folders: "\" is part of a name.
         {"C:\\dir\\x.txt", "", "C:\\dir\\x", "txt", "C:\\dir\\x.txt"},
         {"/d/a\\b.txt", "/d/", "a\\b", "txt", "a\\b.txt"},
         {"/home/u/a\\b.tar.gz", "/home/u/", "a\\b.tar", "gz", "a\\b.tar.gz"},
+#endif
         {"/d/\xff\xfe.\x80\x01", "/d/", "\xff\xfe", std::string("\x80\x01"), "\xff\xfe.\x80\x01"},
         {"", "", "", "", ""},
     };
