@@ -139,10 +139,14 @@ void ListCtrl::showItem(int row)
 {
     flushDeletes();
     m_current = row;
-    if (m_updateDepth > 0)
+    // The rows the view has not heard of yet go first, once; the current row alone
+    // costs nothing in the number of rows, so a prompt for each row stays linear.
+    if (m_changed) {
         pushAll();
-    else
+        m_changed = false;
+    } else {
         pushCurrent();
+    }
     if (row >= 0)
         ListView_EnsureVisible(m_hwnd, row, FALSE);
 }
