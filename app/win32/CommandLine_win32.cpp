@@ -17,6 +17,21 @@ std::wstring FullPath(const wchar_t* path)
 }
 } // namespace
 
+std::vector<std::string> SetAsideMissing(std::vector<std::string>& paths)
+{
+    std::vector<std::string> existing;
+    std::vector<std::string> missing;
+    for (std::string& path : paths) {
+        const std::wstring extended = ExtendedPath(path);
+        const bool names = !extended.empty() && GetFileAttributesW(extended.c_str()) != INVALID_FILE_ATTRIBUTES;
+        const DWORD error = GetLastError();
+        const bool nothing = !names && (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND);
+        (nothing ? missing : existing).push_back(std::move(path));
+    }
+    paths = std::move(existing);
+    return missing;
+}
+
 std::vector<std::string> PathsFromCommandLine(const wchar_t* commandLine)
 {
     std::vector<std::string> paths;

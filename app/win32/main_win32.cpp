@@ -16,9 +16,17 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     // The file dialog and the accessibility names are COM objects of this thread.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     {
-        const std::vector<std::string> paths = PathsFromCommandLine(GetCommandLineW());
+        std::vector<std::string> paths = PathsFromCommandLine(GetCommandLineW());
+        const std::vector<std::string> missing = SetAsideMissing(paths);
         CRegistryWindowMemory memory;
         CExDlg dlg(&memory);
+        // No console to print to: what names nothing is told in a box, as the window opens.
+        if (!missing.empty()) {
+            std::string text = "These were not found, so they are not listed:\n";
+            for (const std::string& path : missing)
+                text += "\n" + path;
+            dlg.GetWindowPort().ShowMessage(text, MessageIcon::Error, MessageButtons::Ok);
+        }
         if (!paths.empty())
             dlg.OnDropFiles(paths);
         dlg.DoModal();
