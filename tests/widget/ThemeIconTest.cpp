@@ -1,11 +1,15 @@
 // The icon theme's files that the build draws: every size the theme gets, the same picture
 // as the window icon, and an SVG that a desktop's own SVG renderer draws as the PNGs are.
 #include "res/IconDrawing.h"
+#include "res/IconPainter.h"
 #include "res/MainIcon.h"
+#include "res/win32/IcoFile.h"
 #include "support/TempDir.h"
 #include <QImage>
+#include <QImageReader>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -79,6 +83,36 @@ TEST(ThemeIcons, SvgDrawsThePicture)
         ASSERT_EQ(svg.size(), QSize(size, size));
         EXPECT_LT(MeanDifference(svg, ThemePng(size)), 0.3) << "at " << size << " pixels";
     }
+}
+
+// The Windows build has no Qt, so its .ico is drawn by a rasteriser of its own (res/win32)
+// from the same description. Read back through Qt, the .ico holds every size Windows asks
+// for, each a drawing of that size with a transparent background and an opaque sheet. From
+// the grid's own size up it is the window icon's picture: measured at 0.3 to 0.95 (of 255)
+// on average apart (smoothing by samples, and round joins where Qt's are bevelled), while
+// the renamed line drawn one grid unit lower comes to 1.4 or more at each of those sizes.
+// Below it the two smoothings of strokes thinner than a pixel differ by more than that.
+TEST(ThemeIcons, WindowsIcoIsThePicture)
+{
+    TempDir dir;
+    const std::string path = dir / "quillfold.ico";
+    ASSERT_TRUE(WriteFile(path, IcoFile()));
+    QImageReader reader(QString::fromStdString(path), "ico");
+    ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+    std::set<int> sizes;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        ASSERT_TRUE(reader.jumpToImage(i));
+        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(image.isNull()) << i;
+        const int size = image.width();
+        ASSERT_EQ(image.height(), size);
+        sizes.insert(size);
+        EXPECT_EQ(qAlpha(image.pixel(0, size - 1)), 0) << "the background is transparent at " << size;
+        EXPECT_EQ(qAlpha(image.pixel(size / 3, size / 2)), 255) << "the sheet is opaque at " << size;
+        if (size >= kIconGrid)
+            EXPECT_LT(MeanDifference(image, PaintIcon(size)), 1.2) << "at " << size << " pixels";
+    }
+    EXPECT_EQ(sizes, (std::set<int>{16, 20, 24, 32, 40, 48, 64, 256}));
 }
 
 } // namespace

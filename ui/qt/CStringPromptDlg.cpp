@@ -1,4 +1,5 @@
 #include "ui/qt/CStringPromptDlg.h"
+#include "dialog/PromptDialogTemplate.h"
 #include "dialog/resource.h"
 #include "ui/qt/DialogTemplate.h"
 #include "ui/qt/DialogUnits.h"
@@ -6,20 +7,6 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <array>
-
-namespace {
-constexpr DLGSIZE kPromptSize{245, 71};
-
-// Template order is tab order: the two texts take no focus, so the edit box comes first.
-const std::array<ControlTemplate, 5> kPromptControls = {{
-    {IDC_PROMPT, "IDC_PROMPT", ControlTemplate::WrappingLabel, "", {7, 7, 231, 16}},
-    {IDC_STRING_LABEL, "IDC_STRING_LABEL", ControlTemplate::Label, "", {7, 30, 41, 8}},
-    {IDC_STRING, "IDC_STRING", ControlTemplate::Edit, "", {53, 27, 185, 14}},
-    {IDOK_BUTTON, "IDOK", ControlTemplate::DefPushButton, "OK", {134, 50, 50, 14}},
-    {IDCANCEL_BUTTON, "IDCANCEL", ControlTemplate::PushButton, "Cancel", {188, 50, 50, 14}},
-}};
-} // namespace
 
 CStringPromptDlg::CStringPromptDlg(const QString& strCaption, const QString& strPrompt, const QString& strLabel,
                                    QWidget* pParent)
@@ -27,8 +14,8 @@ CStringPromptDlg::CStringPromptDlg(const QString& strCaption, const QString& str
 {
     setObjectName(QStringLiteral("CStringPromptDlg"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    createControls(*this, kPromptControls);
-    setFixedSize(DialogUnits(font()).toPixels(kPromptSize));
+    createControls(*this, kPromptDialogControls);
+    setFixedSize(DialogUnits(font()).toPixels(kPromptDialogSize));
     connect(DlgItem<QAbstractButton>(IDOK_BUTTON), &QAbstractButton::clicked, this, &CStringPromptDlg::OnOK);
     connect(DlgItem<QAbstractButton>(IDCANCEL_BUTTON), &QAbstractButton::clicked, this, &QDialog::reject);
     OnInitDialog();
@@ -41,7 +28,7 @@ DialogResult CStringPromptDlg::DoModal()
 
 QWidget* CStringPromptDlg::GetDlgItem(int nID) const
 {
-    return findControl(*this, kPromptControls, nID);
+    return findControl(*this, kPromptDialogControls, nID);
 }
 
 bool CStringPromptDlg::OnInitDialog()
@@ -63,9 +50,9 @@ void CStringPromptDlg::OnOK()
 
 std::optional<std::string> AskStringWithPrompt(QWidget* parent, const std::string& promptText)
 {
-    CStringPromptDlg dlg(QStringLiteral("Enter String"),
+    CStringPromptDlg dlg(QString::fromUtf8(kPromptDialogCaption),
                          QString::fromUtf8(promptText.data(), static_cast<qsizetype>(promptText.size())),
-                         QStringLiteral("String:"), parent);
+                         QString::fromUtf8(kPromptDialogLabel), parent);
     if (dlg.DoModal() != DialogResult::Ok)
         return std::nullopt;
     return dlg.m_strValue.toStdString();

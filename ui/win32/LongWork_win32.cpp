@@ -1,0 +1,168 @@
+#include "ui/win32/LongWork.h"
+#include "dialog/ControlTemplate.h"
+#include "ui/win32/CExDlgWindow.h"
+#include "ui/win32/DialogTemplate.h"
+#include "core/fs/win32/Win32Text.h"
+#include <array>
+#include <commctrl.h>
+#include <shellapi.h>
+#include <string>
+
+namespace {
+constexpr ULONGLONG kShowAfterMs = 400;
+constexpr ULONGLONG kServeEveryMs = 30;
+constexpr unsigned kStepsPerLook = 8; // steps between two looks at the clock
+
+constexpr int IDC_PROGRESS_TEXT = 100;
+constexpr int IDC_PROGRESS_BAR = 101;
+constexpr DLGSIZE kProgressSize{230, 66};
+constexpr DLGRECT kBarDu{7, 30, 216, 10};
+const std::array<ControlTemplate, 2> kProgressControls = {{
+    {IDC_PROGRESS_TEXT, "IDC_PROGRESS_TEXT", ControlTemplate::WrappingLabel, "", {7, 7, 216, 18}},
+    {IDCANCEL, "IDCANCEL", ControlTemplate::PushButton, "Stop", {173, 46, 50, 14}},
+}};
+
+bool IsInput(UINT message)
+{
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
+           || (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK && message != WM_NCLBUTTONDOWN)
+           || message == WM_DROPFILES || message == WM_CONTEXTMENU;
+}
+
+// Centres window over owner.
+void CentreOver(HWND window, HWND owner)
+{
+    RECT outer{};
+    RECT inner{};
+    GetWindowRect(owner, &outer);
+    GetWindowRect(window, &inner);
+    const int cx = inner.right - inner.left;
+    const int cy = inner.bottom - inner.top;
+    SetWindowPos(window, nullptr, (outer.left + outer.right - cx) / 2, (outer.top + outer.bottom - cy) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+} // namespace
+
+LongWork::LongWork(CExDlgWindow& window, LongWorkKind kind, int total)
+    : m_window(window), m_kind(kind), m_total(total), m_started(GetTickCount64())
+{
+    m_window.setLongWork(this);
+    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+}
+
+LongWork::~LongWork()
+{
+    m_window.setLongWork(nullptr);
+    if (m_progress)
+        DestroyWindow(m_progress);
+    POINT pt;
+    GetCursorPos(&pt);
+    SetCursorPos(pt.x, pt.y); // the window sets its own cursor again
+    // After the handler that ran the work has returned, as if asked only now.
+    if (m_closeWhenEnded)
+        PostMessageW(m_window.hwnd(), WM_CLOSE, 0, 0);
+}
+
+bool LongWork::step(int done, std::string_view current)
+{
+    m_done = done;
+    // The clock is read every few items only: an item can take a microsecond.
+    if ((++m_steps % kStepsPerLook) == 0) {
+        const ULONGLONG now = GetTickCount64() - m_started;
+        if (now - m_lastServed >= kServeEveryMs) {
+            m_lastServed = now;
+            serve(current);
+        }
+    }
+    return !m_stopped;
+}
+
+void LongWork::serve(std::string_view current)
+{
+    if (!m_progress && GetTickCount64() - m_started >= kShowAfterMs)
+        showProgress();
+    if (m_progress)
+        updateProgress(current);
+    if (m_beforeServe)
+        m_beforeServe();
+    pumpMessages();
+}
+
+void LongWork::pumpMessages()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            stopAndClose();
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        const HWND main = m_window.hwnd();
+        const bool toWindow = msg.hwnd == main || IsChild(main, msg.hwnd);
+        if (toWindow && msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
+            stopAndClose();
+            continue;
+        }
+        if (toWindow && IsInput(msg.message)) {
+            if (msg.message == WM_DROPFILES)
+                DragFinish(reinterpret_cast<HDROP>(msg.wParam));
+            continue;
+        }
+        if (m_progress && IsDialogMessageW(m_progress, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+INT_PTR CALLBACK LongWork::ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+        return TRUE;
+    }
+    auto* self = reinterpret_cast<LongWork*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    if (self && ((message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) || message == WM_CLOSE)) {
+        self->m_stopped = true;
+        EnableWindow(GetDlgItem(hwnd, IDCANCEL), FALSE);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void LongWork::showProgress()
+{
+    const std::string caption = Narrow(m_window.caption());
+    const std::vector<WORD> words =
+        BuildDialogTemplate(caption, WS_POPUP | WS_CAPTION | DS_MODALFRAME, kProgressSize, kProgressControls);
+    m_progress = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), AsTemplate(words), m_window.hwnd(),
+                                            ProgressProc, reinterpret_cast<LPARAM>(this));
+    if (!m_progress)
+        return;
+    RECT bar{kBarDu.x, kBarDu.y, kBarDu.x + kBarDu.cx, kBarDu.y + kBarDu.cy};
+    MapDialogRect(m_progress, &bar);
+    const DWORD style = WS_CHILD | WS_VISIBLE | (m_kind == LongWorkKind::Walk ? PBS_MARQUEE : 0);
+    const HWND progressBar =
+        CreateWindowExW(0, PROGRESS_CLASSW, L"", style, bar.left, bar.top, bar.right - bar.left, bar.bottom - bar.top,
+                        m_progress, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_PROGRESS_BAR)),
+                        GetModuleHandleW(nullptr), nullptr);
+    if (m_kind == LongWorkKind::Walk)
+        SendMessageW(progressBar, PBM_SETMARQUEE, TRUE, 0);
+    else
+        SendMessageW(progressBar, PBM_SETRANGE32, 0, m_total);
+    CentreOver(m_progress, m_window.hwnd());
+    ShowWindow(m_progress, SW_SHOW);
+}
+
+void LongWork::updateProgress(std::string_view current)
+{
+    std::string text;
+    if (m_kind == LongWorkKind::Walk) {
+        text = std::to_string(m_done) + " files found\nReading ";
+    } else {
+        text = "Row " + std::to_string(m_done) + " of " + std::to_string(m_total) + "\n";
+        SendDlgItemMessageW(m_progress, IDC_PROGRESS_BAR, PBM_SETPOS, static_cast<WPARAM>(m_done), 0);
+    }
+    text += current;
+    SetDlgItemTextW(m_progress, IDC_PROGRESS_TEXT, Wide(text).c_str());
+}
