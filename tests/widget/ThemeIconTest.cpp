@@ -109,8 +109,9 @@ TEST(ThemeIcons, WindowsIcoIsThePicture)
         sizes.insert(size);
         EXPECT_EQ(qAlpha(image.pixel(0, size - 1)), 0) << "the background is transparent at " << size;
         EXPECT_EQ(qAlpha(image.pixel(size / 3, size / 2)), 255) << "the sheet is opaque at " << size;
-        if (size >= kIconGrid)
+        if (size >= kIconGrid) {
             EXPECT_LT(MeanDifference(image, PaintIcon(size)), 1.2) << "at " << size << " pixels";
+        }
     }
     EXPECT_EQ(sizes, (std::set<int>{16, 20, 24, 32, 40, 48, 64, 256}));
 }
