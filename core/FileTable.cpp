@@ -92,6 +92,13 @@ bool FileTable::appendUnlessListed(FILESTRUCT rec)
     return added;
 }
 
+void FileTable::reserve(std::size_t more)
+{
+    const std::size_t needed = m_records.size() + more;
+    if (needed > m_records.capacity())
+        m_records.reserve(std::max(needed, 2 * m_records.capacity()));
+}
+
 void FileTable::append(FILESTRUCT rec)
 {
     if (!m_pathOnly.empty())

@@ -43,6 +43,9 @@ public:
     // new name for all, as a format without counters gives, they would meet.
     bool hasSharedFolderAndExtension() const { return m_crowdedGroups > 0; }
 
+    // Makes room for `more` records to come, so that a drop whose count is known moves
+    // no record as the table grows; never less than the room that doubling would give.
+    void reserve(std::size_t more);
     // Appends a record whose nID is already chosen and unique.
     void append(FILESTRUCT rec);
     // Appends the record unless containsEntry(rec); false when it was listed already.
