@@ -39,6 +39,15 @@ std::string DiskName(const FILESTRUCT& rec, const std::string& base)
     return s;
 }
 
+std::string DisplayName(const FILESTRUCT& rec, const std::string& base)
+{
+#ifdef _WIN32
+    return base + '.' + rec.strExt;
+#else
+    return DiskName(rec, base);
+#endif
+}
+
 std::string FullPath(const FILESTRUCT& rec, const std::string& base)
 {
     const std::string& dir = rec.strDir.path();

@@ -7,8 +7,13 @@
 // Returns the record's file name on disk under the given base name: the extension after
 // a dot, or for an empty extension the trailing dot the file had ("data.") or none at
 // all ("README"; Linux keeps a trailing dot, so "README." would name another file).
-// The list shows names in this form too, so a row reads exactly as the disk does.
 std::string DiskName(const FILESTRUCT& rec, const std::string& base);
+
+// Returns the record's name under the given base name as the list shows it. On Windows a
+// name is its base name, a dot and the extension, the dot shown even where the extension
+// is empty ("README."), as that platform writes such names: its paths drop a trailing
+// dot. Elsewhere it is DiskName, so a row reads exactly as the disk does.
+std::string DisplayName(const FILESTRUCT& rec, const std::string& base);
 
 // The name of the record's file in the folder that holds it: DiskName under strName, from
 // its last "/" on (a rename whose new name held a "/" moved the file to another folder).

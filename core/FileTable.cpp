@@ -1,6 +1,7 @@
 #include "core/FileTable.h"
 #include "core/FileRecord.h"
 #include "core/HashParts.h"
+#include "core/NameCase.h"
 #include "core/PathText.h"
 #include <algorithm>
 #include <string_view>
@@ -61,16 +62,19 @@ int FileTable::idHoldingName(const FILESTRUCT& rec, const std::string& base) con
         name += '.';
     name += rec.strExt;
 
+    // Whether a listed file holds the name is asked as the platform's file system would
+    // take it: on Windows, whatever the letter case.
     const std::uint64_t folderHash = folder.hash();
     m_entryBytes.assign(reinterpret_cast<const char*>(&folderHash), sizeof folderHash);
     m_entryBytes += name;
+    ToFileNameKey(m_entryBytes, sizeof folderHash);
     int holder = 0;
     std::string otherName;
     m_idsByEntry.any(std::hash<std::string>()(m_entryBytes), [&](int id) {
         const FILESTRUCT& other = m_records[static_cast<std::size_t>(indexOfId(id))];
         otherName.clear();
         AppendEntryName(other, otherName);
-        if (otherName != name || !(entryFolder(other) == folder))
+        if (!SameFileName(otherName, name) || !(entryFolder(other) == folder))
             return false;
         holder = id;
         return true;
@@ -255,13 +259,16 @@ void FileTable::clear()
     m_lastGroup = nullptr;
 }
 
-// The folder's hash, then the name on disk, joined in a buffer kept for it: this runs
-// twice for every file added.
+// The folder's hash, then the name on disk as the platform compares names (FileNameKey),
+// joined in a buffer kept for it: this runs twice for every file added. Names that differ
+// in case alone hash alike where case does not count, so idHoldingName finds them; the
+// duplicate test still compares their bytes.
 std::uint64_t FileTable::entryHash(const FILESTRUCT& rec) const
 {
     const std::uint64_t folder = entryFolder(rec).hash();
     m_entryBytes.assign(reinterpret_cast<const char*>(&folder), sizeof folder);
     AppendEntryName(rec, m_entryBytes);
+    ToFileNameKey(m_entryBytes, sizeof folder);
     return std::hash<std::string>()(m_entryBytes);
 }
 
@@ -282,10 +289,12 @@ std::size_t FileTable::FolderAndExtensionHash::operator()(const FolderAndExtensi
 // A group is crowded from its second record on.
 void FileTable::countIn(const FILESTRUCT& rec, int change)
 {
-    const bool sameAsLast =
-        m_lastGroup && m_lastGroup->first.ext == rec.strExt && m_lastGroup->first.folder == rec.strDir;
+    // Extensions that are one on this platform (SameFileName) are one group.
+    std::string scratch;
+    const std::string_view ext = FileNameKey(rec.strExt, scratch);
+    const bool sameAsLast = m_lastGroup && m_lastGroup->first.ext == ext && m_lastGroup->first.folder == rec.strDir;
     if (!sameAsLast)
-        m_lastGroup = &*m_groups.try_emplace(FolderAndExtension{rec.strDir, rec.strExt}, 0).first;
+        m_lastGroup = &*m_groups.try_emplace(FolderAndExtension{rec.strDir, std::string(ext)}, 0).first;
     int& count = m_lastGroup->second;
     const bool wasCrowded = count >= 2;
     count += change;

@@ -37,10 +37,13 @@ public:
     // and the same name on disk, byte for byte. Two hard links are two entries.
     bool containsEntry(const FILESTRUCT& rec) const;
     // The id of the record whose file is the entry that rec's file would be under the base
-    // name base (the same folder and name on disk, as containsEntry tells them), or 0.
+    // name base (the same folder and name on disk, as containsEntry tells them, except that
+    // names are compared as the platform does, SameFileName: on Windows "img_2" is held by
+    // the file "IMG_2"), or 0.
     int idHoldingName(const FILESTRUCT& rec, const std::string& base) const;
-    // True when two records lie in the same folder and have the same extension: with one
-    // new name for all, as a format without counters gives, they would meet.
+    // True when two records lie in the same folder and have the same extension (the same
+    // as file names are, SameFileName): with one new name for all, as a format without
+    // counters gives, they would meet.
     bool hasSharedFolderAndExtension() const { return m_crowdedGroups > 0; }
 
     // Makes room for `more` records to come, so that a drop whose count is known moves

@@ -1,21 +1,33 @@
 #include "core/IsConflict.h"
 #include "core/ApplyCounters.h"
 #include "core/HashParts.h"
+#include "core/NameCase.h"
 #include "core/NameToken.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
+// Names that are one name on this platform (see SameFileName) hash alike.
 std::uint64_t NewPathHash(const FILESTRUCT& r, std::string_view newName)
 {
     const std::uint64_t folder = r.strDir.hash();
-    return HashParts({newName, std::string_view(reinterpret_cast<const char*>(&folder), sizeof folder), r.strExt});
+    std::string nameScratch;
+    std::string extScratch;
+    return HashParts({FileNameKey(newName, nameScratch),
+                      std::string_view(reinterpret_cast<const char*>(&folder), sizeof folder),
+                      FileNameKey(r.strExt, extScratch)});
+}
+
+bool SameNewPath(const FILESTRUCT& a, std::string_view newNameA, const FILESTRUCT& b, std::string_view newNameB)
+{
+    return a.strDir == b.strDir && SameFileName(a.strExt, b.strExt) && SameFileName(newNameA, newNameB);
 }
 
 // The name each record will have: its new name with "%name" put in, or the new name itself
@@ -59,7 +71,7 @@ bool AnyConflict(std::span<const FILESTRUCT> records, NewNameOf newNameOf)
         byBucket[next[bucketOf(e.hash)]++] = e;
 
     const auto same = [&](const FILESTRUCT& a, const FILESTRUCT& b) {
-        return a.strDir == b.strDir && a.strExt == b.strExt && newNameOf(a) == newNameOf(b);
+        return SameNewPath(a, newNameOf(a), b, newNameOf(b));
     };
     for (std::size_t b = 0; b + 1 < starts.size(); ++b)
         for (std::uint32_t i = starts[b]; i < starts[b + 1]; ++i)
@@ -74,8 +86,7 @@ bool AnyConflict(std::span<const FILESTRUCT> records, NewNameOf newNameOf)
 
 bool IsConflict(const FILESTRUCT& a, const FILESTRUCT& b)
 {
-    // Cheapest tests first: most pairs already differ in directory or new name.
-    return a.strDir == b.strDir && a.strNewName == b.strNewName && a.strExt == b.strExt && HasStringToken(a.strNewName)
+    return SameNewPath(a, a.strNewName, b, b.strNewName) && HasStringToken(a.strNewName)
         && HasStringToken(b.strNewName);
 }
 

@@ -3,7 +3,9 @@
 #include <span>
 
 // True when both records lie in the same directory, get the same new name and have the
-// same extension, and that new name still holds a "%s" token.
+// same extension, and that new name still holds a "%s" token. Names and extensions are
+// the same as the platform's file names are (SameFileName): on Windows letter case does
+// not tell them apart.
 bool IsConflict(const FILESTRUCT& a, const FILESTRUCT& b);
 
 // True when any two of the records conflict. The names that still hold "%s" are hashed

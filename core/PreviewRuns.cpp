@@ -61,5 +61,5 @@ std::string PreviewRuns::cellText(const FILESTRUCT& rec, int row) const
         name = WithPresentName(name, rec.strName);
     if (name.empty())
         return kNoName;
-    return DiskName(rec, name);
+    return DisplayName(rec, name);
 }

@@ -36,8 +36,9 @@ public:
     // again when next asked for: kept in every row, a long format would hold megabytes.
     void keepAnswered(FileTable& files, std::size_t k, int row, std::string answered) const;
     // The Format cell of the row that shows rec: the name the run's format gives the row,
-    // with the file's present name for "%name", as it will be on disk; "[no name]" for an
-    // empty name, and empty until a run reaches the row. Answers are not shown.
+    // with the file's present name for "%name", as the list shows names (DisplayName);
+    // "[no name]" for an empty name, and empty until a run reaches the row. Answers are
+    // not shown.
     std::string cellText(const FILESTRUCT& rec, int row) const;
 
 private:

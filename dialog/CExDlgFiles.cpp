@@ -37,5 +37,5 @@ void CExDlg::UpdateItemName(int nItem)
     const int i = FindFileIndex(nItem);
     if (i < 0)
         return;
-    m_List.SetItemText(nItem, 0, DiskName(m_Files[i], m_Files[i].strName));
+    m_List.SetItemText(nItem, 0, DisplayName(m_Files[i], m_Files[i].strName));
 }

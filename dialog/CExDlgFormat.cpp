@@ -81,7 +81,7 @@ int CExDlg::FirstRowWithoutRecord()
 }
 
 // The rows draw their cells from the records: File Name and Original Name from the names,
-// Format from the preview, each exactly as the name is or will be on disk.
+// Format from the preview, each as the list shows names (DisplayName).
 std::string CExDlg::cellText(int row, int column, int itemData) const
 {
     const int k = m_Files.indexOfId(itemData);
@@ -90,11 +90,11 @@ std::string CExDlg::cellText(int row, int column, int itemData) const
     const FILESTRUCT& rec = m_Files[static_cast<std::size_t>(k)];
     switch (column) {
     case 0:
-        return DiskName(rec, rec.strName);
+        return DisplayName(rec, rec.strName);
     case 1:
         return m_Preview.cellText(rec, row);
     default:
-        return DiskName(rec, rec.strOrigName);
+        return DisplayName(rec, rec.strOrigName);
     }
 }
 

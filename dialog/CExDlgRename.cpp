@@ -82,7 +82,7 @@ private:
     std::string ShownName(int row)
     {
         const FILESTRUCT& rec = Record(row);
-        return DiskName(rec, rec.strName);
+        return DisplayName(rec, rec.strName);
     }
 
     // The row whose listed file holds the row's target now, or -1 for none.

@@ -199,8 +199,8 @@ std::optional<Breach> CaseChecker::CheckRows(ScenarioContext& ctx) const
             return Breach{"rows: row " + std::to_string(row) + " shows no record of its own", "dump"};
         const FILESTRUCT& rec = files[static_cast<std::size_t>(k)];
         // The Format column has a check of its own (PreviewOracle).
-        const std::vector<std::string> expected = {DiskName(rec, rec.strName), list.itemText(row, 1),
-                                                   DiskName(rec, rec.strOrigName)};
+        const std::vector<std::string> expected = {DisplayName(rec, rec.strName), list.itemText(row, 1),
+                                                   DisplayName(rec, rec.strOrigName)};
         const std::vector<std::string> cells = {list.itemText(row, 0), list.itemText(row, 1), list.itemText(row, 2)};
         if (cells != expected)
             return Breach{"rows: row " + std::to_string(row) + " does not show its record",

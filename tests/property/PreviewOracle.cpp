@@ -40,7 +40,7 @@ std::optional<Breach> CheckPreviewAgainstFullComputation(ScenarioContext& ctx)
         ApplyCounters(row, name);
         const FILESTRUCT& rec = ctx.dlg.NewNameOf(row);
         const std::string shown = WithPresentName(name, rec.strName);
-        const std::string cell = shown.empty() ? "[no name]" : DiskName(rec, shown);
+        const std::string cell = shown.empty() ? "[no name]" : DisplayName(rec, shown);
         if (list.itemText(row, 1) != cell)
             return Breach{"preview: row " + std::to_string(row) + " shows " + QuoteArgument(list.itemText(row, 1)),
                           "expect-row " + std::to_string(row) + " "

@@ -1,4 +1,5 @@
 #include "core/FileTable.h"
+#include "core/NameCase.h"
 #include "core/PathText.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +271,10 @@ TEST(FileTable, KnowsWhetherTwoRecordsShareFolderAndExtension)
     ASSERT_TRUE(Add(t, "/e/", "g", "jpg"));
     t.clear();
     EXPECT_FALSE(t.hasSharedFolderAndExtension());
+    // Extensions that differ in case alone are one where file names ignore case.
+    ASSERT_TRUE(Add(t, "/d/", "h", "jpg"));
+    ASSERT_TRUE(Add(t, "/d/", "i", "JPG"));
+    EXPECT_EQ(t.hasSharedFolderAndExtension(), kNamesIgnoreCase);
 }
 
 TEST(FileTable, ManyRecordsKeepUniqueIdsAndFindEachOther)
@@ -314,13 +319,39 @@ TEST(FileTable, IdHoldingNameFollowsTheEntry)
     dottedAsker.bTrailingDot = true;
     FILESTRUCT elsewhere = Record(9, "/e/", "q", "txt");
     const std::vector<Case> cases = {
-        {asker, "a", 1},     {asker, "b", 0},          {asker, "A", 0},    {elsewhere, "a", 4}, {noExt, "README", 2},
+        {asker, "a", 1},     {asker, "b", 0},          {elsewhere, "a", 4}, {noExt, "README", 2},
         {noExt, "a.txt", 1}, {dottedAsker, "data", 3}, {noExt, "data", 0}, {asker, "./a", 1},   {asker, "README", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.base);
         EXPECT_EQ(t.idHoldingName(c.asking, c.base), c.id);
     }
+}
+
+// Whether a listed file holds a name is asked as the platform's file systems take names:
+// on Windows letter case does not tell two apart, so "img_1" renamed to "IMG_2" waits for
+// the row holding "img_2". Which files are listed already is still told by their bytes.
+TEST(FileTable, IdHoldingNameComparesLetterCaseAsThePlatformDoes)
+{
+    FileTable t;
+    t.append(Record(1, "/d/", "img_2", "jpg"));
+    t.append(Record(2, "/d/", "\xc3\x84rger", "TXT"));
+    t.append(Record(3, "/d/", "README", ""));
+    struct Case {
+        std::string base, ext;
+        int posix, windows;
+    };
+    const std::vector<Case> cases = {
+        {"img_2", "jpg", 1, 1},   {"IMG_2", "jpg", 0, 1}, {"img_2", "JPG", 0, 1},
+        {"\xc3\xa4RGER", "txt", 0, 2}, {"readme", "", 0, 3}, {"img_3", "jpg", 0, 0},
+        {"IMG_2", "png", 0, 0},   {"./IMG_2", "jpg", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base + "." + c.ext);
+        EXPECT_EQ(t.idHoldingName(Record(9, "/d/", "q", c.ext), c.base), kNamesIgnoreCase ? c.windows : c.posix);
+    }
+    EXPECT_FALSE(t.containsEntry(Record(0, "/d/", "IMG_2", "jpg")));
+    EXPECT_TRUE(t.appendUnlessListed(Record(t.nextId(), "/d/", "IMG_2", "jpg")));
 }
 
 // A file listed by path, its folder not there yet, is an entry of that folder once the

@@ -1,4 +1,5 @@
 #include "core/IsConflict.h"
+#include "core/NameCase.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,7 @@ TEST(IsConflict, AllFiveTestsMustHold)
         {Rec("/d/", "Photo 1 %s", "jpg"), Rec("/d/", "Photo 2 %s", "jpg"), false, "names differ"},
         {Rec("/d/", "Photo %s", "jpg"), Rec("/e/", "Photo %s", "jpg"), false, "folders differ"},
         {Rec("/d/", "Photo %s", "jpg"), Rec("/d/", "Photo %s", "png"), false, "extensions differ"},
-        {Rec("/d/", "Photo %s", "JPG"), Rec("/d/", "Photo %s", "jpg"), false, "extension case differs"},
         {Rec("/D/", "Photo %s", "jpg"), Rec("/d/", "Photo %s", "jpg"), false, "folder case differs"},
-        {Rec("/d/", "photo %s", "jpg"), Rec("/d/", "Photo %s", "jpg"), false, "name case differs"},
         {Rec("/d/", "%S", "jpg"), Rec("/d/", "%S", "jpg"), false, "%S is no token"},
         {Rec("/d/", "%%s", ""), Rec("/d/", "%%s", ""), true, "token after a percent"},
         {Rec("/d/", "%s", ""), Rec("/d/", "%s", ""), true, "name is only the token"},
@@ -44,6 +43,38 @@ TEST(IsConflict, AllFiveTestsMustHold)
         EXPECT_EQ(IsConflict(c.a, c.b), c.conflict);
         EXPECT_EQ(IsConflict(c.b, c.a), c.conflict);
         EXPECT_EQ(HasConflict(std::vector<FILESTRUCT>{c.a, c.b}), c.conflict);
+    }
+}
+
+// New names that differ in letter case alone collide where the platform's file names
+// ignore case (Windows), and are two names elsewhere.
+TEST(IsConflict, LetterCaseCountsAsThePlatformsFileNamesDo)
+{
+    struct CaseCase {
+        FILESTRUCT a, b;
+        bool posix, windows;
+        const char* why;
+    };
+    const std::vector<CaseCase> cases = {
+        {Rec("/d/", "photo %s", "jpg"), Rec("/d/", "Photo %s", "jpg"), false, true, "name case differs"},
+        {Rec("/d/", "Photo %s", "JPG"), Rec("/d/", "Photo %s", "jpg"), false, true, "extension case differs"},
+        {Rec("/d/", "\xc3\x89t\xc3\xa9 %s", ""), Rec("/d/", "\xc3\xa9T\xc3\x89 %s", ""), false, true,
+         "accented letters differ in case"},
+        {Rec("/d/", "\xc3\xa9 %s", ""), Rec("/d/", "e %s", ""), false, false, "accents still count"},
+        {Rec("/d/", "photo %s", "jpg"), Rec("/d/", "Photo %s", "png"), false, false, "extensions differ"},
+    };
+    for (const CaseCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        const bool expected = kNamesIgnoreCase ? c.windows : c.posix;
+        EXPECT_EQ(IsConflict(c.a, c.b), expected);
+        EXPECT_EQ(HasConflict(std::vector<FILESTRUCT>{c.a, c.b}), expected);
+        FILESTRUCT a = c.a;
+        FILESTRUCT b = c.b;
+        a.strName = "X";
+        b.strName = "x";
+        a.strNewName = "%name " + a.strNewName;
+        b.strNewName = "%name " + b.strNewName;
+        EXPECT_EQ(HasConflictWithPresentNames(std::vector<FILESTRUCT>{a, b}), expected);
     }
 }
 

@@ -77,4 +77,23 @@ TEST(PreviewRuns, ARowsNewNameComesFromItsRunItsPositionAndItsAnswers)
     EXPECT_EQ(runs.newNameOf(files, 1, 1).strNewName, "1");
 }
 
+// The Format cell shows a new name as the list shows every name (DisplayName): a file
+// without extension ends in its dot on Windows, and as on disk elsewhere.
+TEST(PreviewRuns, FormatCellOfAFileWithoutExtensionShowsItAsTheListShowsNames)
+{
+    FileTable files;
+    FILESTRUCT rec;
+    rec.strDir = std::string("/d/");
+    rec.strName = rec.strOrigName = "README";
+    rec.nID = files.nextId();
+    files.append(std::move(rec));
+    PreviewRuns runs;
+    runs.start("%name %counter1 %s");
+#ifdef _WIN32
+    EXPECT_EQ(runs.cellText(files[0], 0), "README 1 %s.");
+#else
+    EXPECT_EQ(runs.cellText(files[0], 0), "README 1 %s");
+#endif
+}
+
 } // namespace
