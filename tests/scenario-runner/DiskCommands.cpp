@@ -1,14 +1,13 @@
 #include "Commands.h"
+#include "HostDisk.h"
 #include "Sandbox.h"
 #include "support/Files.h"
+#include "support/HostCalls.h"
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -16,12 +15,12 @@ namespace {
 
 Problem MakeParents(const std::string& path)
 {
-    const fs::path parent = fs::path(path).parent_path();
+    const fs::path parent = NativePath(path).parent_path();
     std::error_code ec;
     if (!parent.empty())
         fs::create_directories(parent, ec);
     if (ec)
-        return Mismatch("to make the folder " + QuoteArgument(parent.string()), ec.message());
+        return Mismatch("to make the folder " + QuoteArgument(PathBytes(parent)), ec.message());
     return std::nullopt;
 }
 
@@ -31,7 +30,7 @@ Problem Mkdir(ScenarioContext&, const Args& args)
         if (Problem p = CheckScriptPath(path))
             return p;
         std::error_code ec;
-        fs::create_directories(path, ec);
+        fs::create_directories(NativePath(path), ec);
         if (ec)
             return Mismatch("to make the folder " + QuoteArgument(path), ec.message());
     }
@@ -44,7 +43,7 @@ Problem Touch(ScenarioContext&, const Args& args)
     for (const std::string& path : args) {
         if (Problem p = CheckScriptPath(path); p || (p = MakeParents(path)))
             return p;
-        if (!std::ofstream(path, std::ios::binary | std::ios::app))
+        if (!std::ofstream(NativePath(path), std::ios::binary | std::ios::app))
             return Mismatch("to make the file " + QuoteArgument(path), std::strerror(errno));
     }
     return std::nullopt;
@@ -63,8 +62,8 @@ Problem Symlink(ScenarioContext&, const Args& args)
 {
     if (Problem p = CheckScriptPath(args[1]); p || (p = MakeParents(args[1])))
         return p;
-    if (symlink(args[0].c_str(), args[1].c_str()) != 0)
-        return Mismatch("to make the link " + QuoteArgument(args[1]), std::strerror(errno));
+    if (const std::string why = MakeSymlink(args[0], args[1]); !why.empty())
+        return Mismatch("to make the link " + QuoteArgument(args[1]), why);
     return std::nullopt;
 }
 
@@ -72,8 +71,8 @@ Problem Hardlink(ScenarioContext&, const Args& args)
 {
     if (Problem p = CheckScriptPath(args[0]); p || (p = CheckScriptPath(args[1])) || (p = MakeParents(args[1])))
         return p;
-    if (link(args[0].c_str(), args[1].c_str()) != 0)
-        return Mismatch("to link " + QuoteArgument(args[1]) + " to " + QuoteArgument(args[0]), std::strerror(errno));
+    if (const std::string why = MakeHardLink(args[0], args[1]); !why.empty())
+        return Mismatch("to link " + QuoteArgument(args[1]) + " to " + QuoteArgument(args[0]), why);
     return std::nullopt;
 }
 
@@ -81,8 +80,8 @@ Problem RemoveFile(ScenarioContext&, const Args& args)
 {
     if (Problem p = CheckScriptPath(args[0]))
         return p;
-    if (unlink(args[0].c_str()) != 0)
-        return Mismatch("to remove the file " + QuoteArgument(args[0]), std::strerror(errno));
+    if (const std::string why = RemoveFileEntry(args[0]); !why.empty())
+        return Mismatch("to remove the file " + QuoteArgument(args[0]), why);
     return std::nullopt;
 }
 
@@ -91,12 +90,8 @@ Problem Move(ScenarioContext&, const Args& args)
 {
     if (Problem p = CheckScriptPath(args[0]); p || (p = CheckScriptPath(args[1])) || (p = MakeParents(args[1])))
         return p;
-    int moved = renameat2(AT_FDCWD, args[0].c_str(), AT_FDCWD, args[1].c_str(), RENAME_NOREPLACE);
-    // fusefat knows no flags; nothing else runs in the sandbox, so a look first will do.
-    if (moved != 0 && errno == EINVAL && access(args[1].c_str(), F_OK) != 0 && errno == ENOENT)
-        moved = rename(args[0].c_str(), args[1].c_str());
-    if (moved != 0)
-        return Mismatch("to move " + QuoteArgument(args[0]) + " to " + QuoteArgument(args[1]), std::strerror(errno));
+    if (const std::string why = MoveWithoutReplacing(args[0], args[1]); !why.empty())
+        return Mismatch("to move " + QuoteArgument(args[0]) + " to " + QuoteArgument(args[1]), why);
     return std::nullopt;
 }
 

@@ -4,8 +4,10 @@
 #include "FaultInjection.h"
 #include "Sandbox.h"
 #include "ScreenDriver.h"
+#include "ScriptKinds.h"
 #include "dialog/CExDlg.h"
 #include "support/Files.h"
+#include <ostream>
 #include <stdexcept>
 
 namespace {
@@ -105,13 +107,56 @@ std::optional<ScriptError> RunScenario(const ParsedScript& script, const RunHook
     return state.failure;
 }
 
-std::optional<ScriptError> RunScenarioFile(const std::string& path)
+namespace {
+
+std::optional<ScriptError> LoadScript(const std::string& path, ParsedScript& script)
 {
     const std::optional<std::string> text = TryReadFile(path);
     if (!text)
         return ScriptError{0, *Mismatch("a readable script", "none at that path")};
-    const ParsedScript script = ParseScript(*text);
-    if (script.error)
-        return script.error;
+    script = ParseScript(*text);
+    return script.error;
+}
+
+} // namespace
+
+std::optional<ScriptError> RunScenarioFile(const std::string& path)
+{
+    ParsedScript script;
+    if (std::optional<ScriptError> error = LoadScript(path, script))
+        return error;
     return RunScenario(script);
+}
+
+int RunScenarioFiles(const std::vector<std::string>& paths, std::ostream& out)
+{
+    int passed = 0;
+    int failed = 0;
+    int skipped = 0;
+    for (const std::string& path : paths) {
+        ParsedScript script;
+        std::optional<ScriptError> failure = LoadScript(path, script);
+        const std::string notRunnable = failure ? std::string() : WhyNotRunnableHere(script);
+        if (!notRunnable.empty()) {
+            out << "skipped " << path << ": not runnable here (" << notRunnable << ")" << std::endl;
+            ++skipped;
+            continue;
+        }
+        if (!failure)
+            failure = RunScenario(script);
+        if (failure) {
+            out << "FAILED " << path << ":" << failure->line << ": " << failure->message << std::endl;
+            ++failed;
+        } else {
+            out << "ok " << path << std::endl;
+            ++passed;
+        }
+    }
+    out << passed << " passed, " << failed << " failed";
+    if (skipped > 0)
+        out << ", " << skipped << " skipped";
+    out << std::endl;
+    if (failed > 0)
+        return 1;
+    return passed == 0 && skipped > 0 ? kNotRunnableHere : 0;
 }

@@ -3,6 +3,7 @@
 #include "ScriptParser.h"
 #include <cstddef>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,12 @@
 // Runs one script file in a fresh sandbox with a fresh main dialog; the result is the
 // file's first failure, or nothing when it passed.
 std::optional<ScriptError> RunScenarioFile(const std::string& path);
+
+// Runs each file and prints "ok FILE", "FAILED FILE:LINE: MESSAGE" or, for a script that
+// uses commands this host lacks, "skipped FILE: WHY", then the counts. Returns 0 when none
+// failed and one ran, 1 when one failed, kNotRunnableHere when every file was skipped.
+constexpr int kNotRunnableHere = 77;
+int RunScenarioFiles(const std::vector<std::string>& paths, std::ostream& out);
 
 // What a caller that makes its own commands adds to a run.
 struct RunHooks {

@@ -1,5 +1,6 @@
 #include "ScriptKinds.h"
 #include "Commands.h"
+#include "HostDisk.h"
 #include "support/Files.h"
 #include <algorithm>
 #include <ostream>
@@ -35,6 +36,18 @@ std::vector<std::string> PosixOnlyCommandsIn(const ParsedScript& script)
             used.push_back(command.name);
     }
     return used;
+}
+
+std::string WhyNotRunnableHere(const ParsedScript& script)
+{
+    std::string why;
+    for (const AbsentCommand& absent : CommandsAbsentHere()) {
+        const bool used = std::any_of(script.commands.begin(), script.commands.end(),
+                                      [&](const ScriptCommand& command) { return command.name == absent.name; });
+        if (used)
+            why += (why.empty() ? "" : "; ") + absent.name + ": " + absent.why;
+    }
+    return why;
 }
 
 int PrintScriptKinds(const std::vector<std::string>& paths, std::ostream& out)

@@ -1,5 +1,5 @@
 #include "support/OwnHome.h"
-#include <cstdlib>
+#include "support/HostCalls.h"
 #include <filesystem>
 #include <utility>
 
@@ -11,10 +11,10 @@ OwnHome::OwnHome() : m_dir("quillfold-home")
         {"XDG_CACHE_HOME", ".cache"},
         {"XDG_STATE_HOME", ".local/state"},
     };
-    setenv("HOME", m_dir.path().c_str(), 1);
+    SetEnvironment("HOME", m_dir.path());
     for (const auto& [variable, folder] : kFolders) {
         const std::string path = m_dir / folder;
-        std::filesystem::create_directories(path);
-        setenv(variable, path.c_str(), 1);
+        std::filesystem::create_directories(NativePath(path));
+        SetEnvironment(variable, path);
     }
 }

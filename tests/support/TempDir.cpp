@@ -1,18 +1,14 @@
 #include "support/TempDir.h"
-#include <cstdlib>
-#include <filesystem>
+#include "support/HostCalls.h"
 #include <stdexcept>
 
-TempDir::TempDir(std::string_view prefix)
+TempDir::TempDir(std::string_view prefix) : m_path(MakeTempFolder(prefix))
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a temporary folder from " + pattern);
-    m_path = pattern;
+    if (m_path.empty())
+        throw std::runtime_error("cannot make a temporary folder for " + std::string(prefix));
 }
 
 TempDir::~TempDir()
 {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+    RemoveTree(m_path);
 }

@@ -26,17 +26,5 @@ int main(int argc, char* argv[])
                      "scenario-runner --help\n";
         return 2;
     }
-    int passed = 0;
-    int failed = 0;
-    for (int i = 1; i < argc; ++i) {
-        if (const std::optional<ScriptError> failure = RunScenarioFile(argv[i])) {
-            std::cout << "FAILED " << argv[i] << ":" << failure->line << ": " << failure->message << std::endl;
-            ++failed;
-        } else {
-            std::cout << "ok " << argv[i] << std::endl;
-            ++passed;
-        }
-    }
-    std::cout << passed << " passed, " << failed << " failed" << std::endl;
-    return failed == 0 ? 0 : 1;
+    return RunScenarioFiles(std::vector<std::string>(argv + 1, argv + argc), std::cout);
 }
