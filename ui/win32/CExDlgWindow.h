@@ -39,6 +39,10 @@ public:
     void openMaximized() { m_openMaximized = true; }
     void place(std::optional<DLGPOINT> ptFrame);
     DialogResult runModal();
+    // What the window's loop does with a message before it is dispatched, here for code that
+    // posts input and serves it as the loop would: the accelerators for where the focus
+    // is and the dialog's own keys. True when it took the message.
+    bool preTranslate(MSG& msg);
     std::wstring caption() const;
 
     // The long work that runs in the window, or nullptr.

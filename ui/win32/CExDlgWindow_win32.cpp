@@ -122,15 +122,20 @@ DialogResult CExDlgWindow::runModal()
             end(DialogResult::Cancel);
             break;
         }
-        const HACCEL keys = acceleratorsForFocus();
-        if (keys && (msg.hwnd == m_hwnd || IsChild(m_hwnd, msg.hwnd)) && TranslateAcceleratorW(m_hwnd, keys, &msg))
-            continue;
-        if (!IsDialogMessageW(m_hwnd, &msg)) {
+        if (!preTranslate(msg)) {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
     }
     return m_result;
+}
+
+bool CExDlgWindow::preTranslate(MSG& msg)
+{
+    const HACCEL keys = acceleratorsForFocus();
+    if (keys && (msg.hwnd == m_hwnd || IsChild(m_hwnd, msg.hwnd)) && TranslateAcceleratorW(m_hwnd, keys, &msg))
+        return true;
+    return IsDialogMessageW(m_hwnd, &msg) != FALSE;
 }
 
 void CExDlgWindow::end(DialogResult result)
