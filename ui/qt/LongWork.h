@@ -1,4 +1,5 @@
 #pragma once
+#include "dialog/ToolkitLongWork.h"
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QList>
@@ -26,7 +27,7 @@ struct LongWorkTiming {
 // live program. Once the work has run for 400 ms a progress window, modal to the window
 // and centred over it, shows how far it has got and offers Stop. Shorter work shows
 // nothing but the cursor. A window can be given other timings (setTiming).
-class LongWork : public QObject {
+class LongWork : public QObject, public ToolkitLongWork {
     Q_OBJECT
 public:
     enum class Kind {
@@ -38,14 +39,14 @@ public:
     ~LongWork() override;
 
     // Runs before the events are served, so that what the work changed can be shown.
-    void setBeforeServe(std::function<void()> beforeServe) { m_beforeServe = std::move(beforeServe); }
+    void setBeforeServe(std::function<void()> beforeServe) override { m_beforeServe = std::move(beforeServe); }
 
     // Tells that `done` items are handled and `current` (the folder being read, or the
     // file in hand) is where the work is; serves the events when they are due. False once
     // Stop was pressed: the caller ends after the item in hand.
-    bool step(int done, std::string_view current);
+    bool step(int done, std::string_view current) override;
     bool stopped() const { return m_stopped; }
-    int handled() const { return m_done; }
+    int handled() const override { return m_done; }
 
     // The timing of the long work that starts in window from now on; work that runs keeps
     // its own. With both at 0 the progress window shows at the first item and the events

@@ -12,17 +12,17 @@ class CExDlgWindow;
 // window repaints and Windows sees a live program; after 400 ms a progress window owned
 // by the window shows how far the work has got and offers Stop. The close box and Escape
 // stop the work as Stop does, and the window closes once the work has ended.
-class LongWork {
+class LongWork : public ToolkitLongWork {
 public:
     LongWork(CExDlgWindow& window, LongWorkKind kind, int total);
-    ~LongWork();
+    ~LongWork() override;
     LongWork(const LongWork&) = delete;
     LongWork& operator=(const LongWork&) = delete;
 
-    void setBeforeServe(std::function<void()> beforeServe) { m_beforeServe = std::move(beforeServe); }
+    void setBeforeServe(std::function<void()> beforeServe) override { m_beforeServe = std::move(beforeServe); }
     // False once Stop was pressed: the caller ends after the item in hand.
-    bool step(int done, std::string_view current);
-    int handled() const { return m_done; }
+    bool step(int done, std::string_view current) override;
+    int handled() const override { return m_done; }
     void stopAndClose()
     {
         m_stopped = true;
