@@ -48,6 +48,18 @@ public:
         }
     }
 
+    // Runs a pass over the listed rows as long work, unless long work runs already.
+    static void RunOverList(CExDlg& dlg, TargetOf targetOf)
+    {
+        if (dlg.m_Port.LongWorkRuns())
+            return;
+        const CListCtrl::CUpdate update(dlg.m_List);
+        const HeldFolder held;
+        CLongWork work(dlg.m_Port, LongWorkKind::Pass, dlg.m_List.GetItemCount());
+        dlg.ShowRowsAsTheyGo(work);
+        CPass(dlg, work, std::move(targetOf)).Run();
+    }
+
     void Run()
     {
         for (int row = 0; row < m_dlg.m_List.GetItemCount(); ++row) {
@@ -181,12 +193,6 @@ private:
 // Nothing done before a stop is undone.
 void CExDlg::OnRename()
 {
-    if (m_Port.LongWorkRuns())
-        return;
-    const CListCtrl::CUpdate update(m_List);
-    const HeldFolder held;
-    CLongWork work(m_Port, LongWorkKind::Pass, m_List.GetItemCount());
-    ShowRowsAsTheyGo(work);
     int rowInHand = 0;
     const StringAsker ask = [this, &rowInHand](const std::string& prompt) {
         ShowRowInHand(rowInHand);
@@ -194,7 +200,7 @@ void CExDlg::OnRename()
     };
     // Only prompts change a new name, so only a name with "%s" is kept for a retry.
     std::unordered_map<int, std::string> beforePrompts;
-    CPass(*this, work, [&](int row, bool again) {
+    CPass::RunOverList(*this, [&](int row, bool again) {
         rowInHand = row;
         const auto k = static_cast<std::size_t>(FindFileIndex(row));
         const FILESTRUCT& rec = m_Preview.newNameOf(m_Files, k, row);
@@ -210,22 +216,15 @@ void CExDlg::OnRename()
         std::string target = WithPresentName(newName, rec.strName);
         m_Preview.keepAnswered(m_Files, k, row, std::move(newName));
         return target;
-    }).Run();
+    });
 }
 
 // Renames every listed file back to the name it had when it was added. Rows that were
 // never renamed are renamed onto themselves, which changes nothing.
 void CExDlg::OnRestore()
 {
-    if (m_Port.LongWorkRuns())
-        return;
-    const CListCtrl::CUpdate update(m_List);
-    const HeldFolder held;
-    CLongWork work(m_Port, LongWorkKind::Pass, m_List.GetItemCount());
-    ShowRowsAsTheyGo(work);
-    CPass(*this, work, [this](int row, bool) {
-        return m_Files[static_cast<std::size_t>(FindFileIndex(row))].strOrigName;
-    }).Run();
+    CPass::RunOverList(
+        *this, [this](int row, bool) { return m_Files[static_cast<std::size_t>(FindFileIndex(row))].strOrigName; });
 }
 
 // The File Name cells of a pass are told to the view together, each time the events are

@@ -2,6 +2,7 @@
 #include "dialog/CExDlgTables.h"
 #include "dialog/ControlTemplate.h"
 #include "dialog/Geometry.h"
+#include "dialog/ToolkitLongWork.h"
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,10 +13,8 @@
 
 class CExDlg;
 class CListCtrl;
-// The toolkit's window of the dialog, which the port makes and owns, and the toolkit's
-// long work, which the port starts and steps; each toolkit defines them.
+// The toolkit's window of the dialog, which the port makes and owns; each toolkit defines it.
 class CExDlgWindow;
-class LongWork;
 
 enum class MessageIcon { Error, Information };
 enum class MessageButtons { Ok, YesNoCancel };
@@ -101,16 +100,14 @@ public:
     // The file dialog: the chosen files, or nothing when it was cancelled.
     std::optional<CHOSENFILES> ChooseFiles() const;
 
-    // Long work in the window (see CLongWork); the toolkit shows it and serves its events.
-    bool LongWorkRuns() const;
-    LongWork* BeginLongWork(LongWorkKind kind, int nTotal);
-    // False once the person asked the work to stop.
-    bool StepLongWork(LongWork* pWork, int nDone, std::string_view current);
-    int LongWorkHandled(const LongWork* pWork) const;
-    void SetBeforeServe(LongWork* pWork, std::function<void()> beforeServe);
-    void EndLongWork(LongWork* pWork);
+    // Whether long work (see CLongWork) runs in the window.
+    bool LongWorkRuns() const { return m_nLongWorks > 0; }
 
 private:
+    friend class CLongWork;
+    // Each toolkit defines it, with its own LongWork.
+    std::unique_ptr<ToolkitLongWork> MakeLongWork(LongWorkKind kind, int nTotal);
+
     CExDlg& m_dlg;
     std::unique_ptr<CExDlgWindow> m_pWindow;
     int m_nLongWorks = 0; // begun and not yet ended
@@ -121,21 +118,27 @@ private:
 class CLongWork {
 public:
     CLongWork(CWindowPort& port, LongWorkKind kind, int nTotal = 0)
-        : m_port(port), m_pWork(port.BeginLongWork(kind, nTotal))
+        : m_port(port), m_pWork(port.MakeLongWork(kind, nTotal))
     {
+        ++m_port.m_nLongWorks;
     }
-    ~CLongWork() { m_port.EndLongWork(m_pWork); }
+    ~CLongWork()
+    {
+        // The toolkit has given the window back before the window counts as free.
+        m_pWork.reset();
+        --m_port.m_nLongWorks;
+    }
     CLongWork(const CLongWork&) = delete;
     CLongWork& operator=(const CLongWork&) = delete;
 
     // Tells that nDone items are handled and where the work is; false once Stop was
     // pressed, and the caller ends after the item in hand.
-    bool Step(int nDone, std::string_view current) { return m_port.StepLongWork(m_pWork, nDone, current); }
-    int Handled() const { return m_port.LongWorkHandled(m_pWork); }
+    bool Step(int nDone, std::string_view current) { return m_pWork->step(nDone, current); }
+    int Handled() const { return m_pWork->handled(); }
     // Runs before the events are served, so that what the work changed can be shown.
-    void SetBeforeServe(std::function<void()> beforeServe) { m_port.SetBeforeServe(m_pWork, std::move(beforeServe)); }
+    void SetBeforeServe(std::function<void()> beforeServe) { m_pWork->setBeforeServe(std::move(beforeServe)); }
 
 private:
     CWindowPort& m_port;
-    LongWork* m_pWork;
+    std::unique_ptr<ToolkitLongWork> m_pWork;
 };

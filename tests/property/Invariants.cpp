@@ -37,6 +37,19 @@ std::string Relative(const ScenarioContext& ctx, const std::string& path)
     return path.rfind(root + "/", 0) == 0 ? path.substr(root.size() + 1) : path;
 }
 
+std::vector<ListedRecord> ListedRecords(ScenarioContext& ctx)
+{
+    const FileTable& files = ctx.dlg.Files();
+    const ListCtrl& list = *FileList(ctx.dlg);
+    std::vector<ListedRecord> listed;
+    for (int row = 0; row < list.itemCount(); ++row) {
+        const int k = ctx.dlg.FindFileIndex(row);
+        if (k >= 0)
+            listed.push_back({row, files[static_cast<std::size_t>(k)]});
+    }
+    return listed;
+}
+
 Problem CaseChecker::Begin(ScenarioContext& ctx)
 {
     m_start = TakeSnapshot(ctx.sandbox.Absolute(kTree));
@@ -81,14 +94,8 @@ std::optional<Breach> CaseChecker::AfterStep(ScenarioContext& ctx, const Step& s
 
 void CaseChecker::TrackNewRecords(ScenarioContext& ctx)
 {
-    const FileTable& files = ctx.dlg.Files();
-    const ListCtrl& list = *FileList(ctx.dlg);
     std::map<int, Tracked> now;
-    for (int row = 0; row < list.itemCount(); ++row) {
-        const int k = ctx.dlg.FindFileIndex(row);
-        if (k < 0)
-            continue;
-        const FILESTRUCT& rec = files[static_cast<std::size_t>(k)];
+    for (const auto& [row, rec] : ListedRecords(ctx)) {
         const auto known = m_records.find(rec.nID);
         if (known != m_records.end()) {
             now[rec.nID] = known->second;
@@ -133,14 +140,8 @@ std::optional<Breach> CaseChecker::CheckDisk(ScenarioContext& ctx) const
 // Two rows that name one directory entry rename one file from under each other.
 std::optional<Breach> CaseChecker::CheckEntries(ScenarioContext& ctx) const
 {
-    const FileTable& files = ctx.dlg.Files();
-    const ListCtrl& list = *FileList(ctx.dlg);
     std::map<Entry, int> rows;
-    for (int row = 0; row < list.itemCount(); ++row) {
-        const int k = ctx.dlg.FindFileIndex(row);
-        if (k < 0)
-            continue;
-        const FILESTRUCT& rec = files[static_cast<std::size_t>(k)];
+    for (const auto& [row, rec] : ListedRecords(ctx)) {
         const std::string path = FullPath(rec, rec.strName);
         const std::optional<Entry> entry = EntryOf(path);
         if (!entry)
@@ -149,20 +150,14 @@ std::optional<Breach> CaseChecker::CheckEntries(ScenarioContext& ctx) const
         if (!inserted)
             return Breach{"entry: rows " + std::to_string(first->second) + " and " + std::to_string(row)
                               + " name one directory entry, " + QuoteArgument(Relative(ctx, path)),
-                          "expect-count " + std::to_string(list.itemCount() - 1)};
+                          "expect-count " + std::to_string(FileList(ctx.dlg)->itemCount() - 1)};
     }
     return std::nullopt;
 }
 
 std::optional<Breach> CaseChecker::CheckRecords(ScenarioContext& ctx) const
 {
-    const FileTable& files = ctx.dlg.Files();
-    const ListCtrl& list = *FileList(ctx.dlg);
-    for (int row = 0; row < list.itemCount(); ++row) {
-        const int k = ctx.dlg.FindFileIndex(row);
-        if (k < 0)
-            continue;
-        const FILESTRUCT& rec = files[static_cast<std::size_t>(k)];
+    for (const auto& [row, rec] : ListedRecords(ctx)) {
         const auto tracked = m_records.find(rec.nID);
         if (tracked == m_records.end() || !tracked->second.known)
             continue;

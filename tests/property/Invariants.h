@@ -4,6 +4,7 @@
 #include "ScenarioContext.h"
 #include "TreeLinks.h"
 #include "TreeSnapshot.h"
+#include "core/FILESTRUCT.h"
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +12,16 @@
 
 // A path below the sandbox as a script writes it.
 std::string Relative(const ScenarioContext& ctx, const std::string& path);
+
+// A row that shows a record, and that record.
+struct ListedRecord {
+    int row;
+    const FILESTRUCT& rec;
+};
+
+// The rows that show a record, from the top, passing over any row that shows none (the
+// check of the rows reports such a row).
+std::vector<ListedRecord> ListedRecords(ScenarioContext& ctx);
 
 // A broken promise: what broke, and a script check that fails on it.
 struct Breach {

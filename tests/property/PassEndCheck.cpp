@@ -22,17 +22,12 @@ std::optional<Breach> CaseChecker::CheckPassEnd(ScenarioContext& ctx, const Step
     const bool boxes = ctx.modals.GivenReplies().size() != m_repliesBefore;
     if (action.args[0] != "restore" || boxes || step.stopAfter)
         return std::nullopt;
-    const FileTable& files = ctx.dlg.Files();
-    const ListCtrl& list = *FileList(ctx.dlg);
-    for (int row = 0; row < list.itemCount(); ++row) {
-        const int k = ctx.dlg.FindFileIndex(row);
-        if (k < 0)
-            continue;
-        const FILESTRUCT& rec = files[static_cast<std::size_t>(k)];
+    for (const auto& [row, rec] : ListedRecords(ctx)) {
         if (rec.strName != rec.strOrigName)
             return Breach{"restore: row " + std::to_string(row) + " kept the name " + QuoteArgument(rec.strName)
                               + " without a failure",
-                          "expect-row " + std::to_string(row) + " " + QuotedList({list.itemText(row, 2), "", ""})};
+                          "expect-row " + std::to_string(row) + " "
+                              + QuotedList({FileList(ctx.dlg)->itemText(row, 2), "", ""})};
     }
     return std::nullopt;
 }

@@ -167,35 +167,8 @@ std::optional<CHOSENFILES> CWindowPort::ChooseFiles() const
     return chosen;
 }
 
-bool CWindowPort::LongWorkRuns() const
+std::unique_ptr<ToolkitLongWork> CWindowPort::MakeLongWork(LongWorkKind kind, int nTotal)
 {
-    return m_nLongWorks > 0;
-}
-
-LongWork* CWindowPort::BeginLongWork(LongWorkKind kind, int nTotal)
-{
-    ++m_nLongWorks;
-    return new LongWork(m_pWindow.get(), kind == LongWorkKind::Pass ? LongWork::Kind::Pass : LongWork::Kind::Walk,
-                        nTotal);
-}
-
-bool CWindowPort::StepLongWork(LongWork* pWork, int nDone, std::string_view current)
-{
-    return pWork->step(nDone, current);
-}
-
-int CWindowPort::LongWorkHandled(const LongWork* pWork) const
-{
-    return pWork->handled();
-}
-
-void CWindowPort::SetBeforeServe(LongWork* pWork, std::function<void()> beforeServe)
-{
-    pWork->setBeforeServe(std::move(beforeServe));
-}
-
-void CWindowPort::EndLongWork(LongWork* pWork)
-{
-    delete pWork;
-    --m_nLongWorks;
+    return std::make_unique<LongWork>(m_pWindow.get(),
+                                      kind == LongWorkKind::Pass ? LongWork::Kind::Pass : LongWork::Kind::Walk, nTotal);
 }

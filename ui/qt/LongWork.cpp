@@ -7,7 +7,6 @@
 #include <QWidget>
 
 namespace {
-constexpr unsigned kStepsPerLook = 8; // steps between two looks at the clock
 // The window's own timing, kept with the window so that it goes with it.
 constexpr const char* kShowAfterProperty = "longWorkShowAfter";
 constexpr const char* kServeEveryProperty = "longWorkServeEvery";
@@ -50,7 +49,7 @@ QString Text(std::string_view bytes)
 } // namespace
 
 LongWork::LongWork(QWidget* window, Kind kind, int total)
-    : QObject(window), m_window(window), m_kind(kind), m_total(total), m_timing(timing(window))
+    : QObject(window), ToolkitLongWork(timing(window)), m_window(window), m_kind(kind), m_total(total)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     qApp->installEventFilter(this);
@@ -66,7 +65,6 @@ LongWork::LongWork(QWidget* window, Kind kind, int total)
             });
         }
     }
-    m_sinceStart.start();
 }
 
 LongWork::~LongWork()
@@ -99,28 +97,8 @@ LongWorkTiming LongWork::timing(const QWidget* window)
     return timing;
 }
 
-bool LongWork::step(int done, std::string_view current)
+void LongWork::serveEvents()
 {
-    m_done = done;
-    // The clock is read every few items only: an item can take a microsecond.
-    if ((++m_steps & (kStepsPerLook - 1)) == 0 || m_timing.serveEvery.count() == 0) {
-        const qint64 now = m_sinceStart.elapsed();
-        if (now - m_lastServed >= m_timing.serveEvery.count()) {
-            m_lastServed = now;
-            serve(current);
-        }
-    }
-    return !m_stopped;
-}
-
-void LongWork::serve(std::string_view current)
-{
-    if (!m_progress && m_sinceStart.elapsed() >= m_timing.showAfter.count())
-        showProgress();
-    if (m_progress)
-        updateProgress(current);
-    if (m_beforeServe)
-        m_beforeServe();
     QCoreApplication::processEvents();
 }
 
@@ -135,7 +113,7 @@ void LongWork::showProgress()
     m_progress->setMinimumDuration(0);
     m_progress->setMinimumWidth(m_window->width() * 2 / 3);
     m_progress->setRange(0, m_kind == Kind::Pass ? m_total : 0);
-    connect(m_progress, &QProgressDialog::canceled, this, [this] { m_stopped = true; });
+    connect(m_progress, &QProgressDialog::canceled, this, [this] { stop(); });
     m_progress->adjustSize();
     const QRect frame = m_window->frameGeometry();
     m_progress->move(frame.center() - m_progress->rect().center());
@@ -145,11 +123,11 @@ void LongWork::showProgress()
 void LongWork::updateProgress(std::string_view current)
 {
     if (m_kind == Kind::Walk) {
-        m_progress->setLabelText(QStringLiteral("%1 files found\nReading %2").arg(m_done).arg(Text(current)));
+        m_progress->setLabelText(QStringLiteral("%1 files found\nReading %2").arg(handled()).arg(Text(current)));
         return;
     }
-    m_progress->setLabelText(QStringLiteral("Row %1 of %2\n%3").arg(m_done).arg(m_total).arg(Text(current)));
-    m_progress->setValue(m_done);
+    m_progress->setLabelText(QStringLiteral("Row %1 of %2\n%3").arg(handled()).arg(m_total).arg(Text(current)));
+    m_progress->setValue(handled());
 }
 
 // Input meant for the window is dropped, not queued; the progress window and the prompts
@@ -162,7 +140,7 @@ bool LongWork::eventFilter(QObject* watched, QEvent* event)
     const QWidget* widget = static_cast<QWidget*>(watched);
     const bool closeBox = event->type() == QEvent::Close && widget == m_window;
     if (closeBox || (IsEscape(event) && widget->window() == m_window)) {
-        m_stopped = true;
+        stop();
         m_closeWhenEnded = true;
         event->ignore();
         return true;

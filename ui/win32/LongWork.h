@@ -1,6 +1,5 @@
 #pragma once
 #include "dialog/CWindowPort.h"
-#include <functional>
 #include <string_view>
 #include <windows.h>
 
@@ -12,40 +11,31 @@ class CExDlgWindow;
 // window repaints and Windows sees a live program; after 400 ms a progress window owned
 // by the window shows how far the work has got and offers Stop. The close box and Escape
 // stop the work as Stop does, and the window closes once the work has ended.
-class LongWork {
+class LongWork : public ToolkitLongWork {
 public:
     LongWork(CExDlgWindow& window, LongWorkKind kind, int total);
-    ~LongWork();
+    ~LongWork() override;
     LongWork(const LongWork&) = delete;
     LongWork& operator=(const LongWork&) = delete;
 
-    void setBeforeServe(std::function<void()> beforeServe) { m_beforeServe = std::move(beforeServe); }
-    // False once Stop was pressed: the caller ends after the item in hand.
-    bool step(int done, std::string_view current);
-    int handled() const { return m_done; }
     void stopAndClose()
     {
-        m_stopped = true;
+        stop();
         m_closeWhenEnded = true;
     }
 
+protected:
+    bool progressShown() const override { return m_progress != nullptr; }
+    void showProgress() override;
+    void updateProgress(std::string_view current) override;
+    void serveEvents() override;
+
 private:
     static INT_PTR CALLBACK ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    void serve(std::string_view current);
-    void showProgress();
-    void updateProgress(std::string_view current);
-    // Serves what waits in the queue, dropping input meant for the window.
-    void pumpMessages();
 
     CExDlgWindow& m_window;
     LongWorkKind m_kind;
     int m_total;
-    int m_done = 0;
-    unsigned m_steps = 0;
-    bool m_stopped = false;
     bool m_closeWhenEnded = false;
-    ULONGLONG m_started;
-    ULONGLONG m_lastServed = 0;
     HWND m_progress = nullptr;
-    std::function<void()> m_beforeServe;
 };

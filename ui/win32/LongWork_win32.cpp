@@ -9,10 +9,6 @@
 #include <string>
 
 namespace {
-constexpr ULONGLONG kShowAfterMs = 400;
-constexpr ULONGLONG kServeEveryMs = 30;
-constexpr unsigned kStepsPerLook = 8; // steps between two looks at the clock
-
 constexpr int IDC_PROGRESS_TEXT = 100;
 constexpr int IDC_PROGRESS_BAR = 101;
 constexpr DLGSIZE kProgressSize{230, 66};
@@ -44,7 +40,7 @@ void CentreOver(HWND window, HWND owner)
 } // namespace
 
 LongWork::LongWork(CExDlgWindow& window, LongWorkKind kind, int total)
-    : m_window(window), m_kind(kind), m_total(total), m_started(GetTickCount64())
+    : m_window(window), m_kind(kind), m_total(total)
 {
     m_window.setLongWork(this);
     SetCursor(LoadCursorW(nullptr, IDC_WAIT));
@@ -63,32 +59,7 @@ LongWork::~LongWork()
         PostMessageW(m_window.hwnd(), WM_CLOSE, 0, 0);
 }
 
-bool LongWork::step(int done, std::string_view current)
-{
-    m_done = done;
-    // The clock is read every few items only: an item can take a microsecond.
-    if ((++m_steps % kStepsPerLook) == 0) {
-        const ULONGLONG now = GetTickCount64() - m_started;
-        if (now - m_lastServed >= kServeEveryMs) {
-            m_lastServed = now;
-            serve(current);
-        }
-    }
-    return !m_stopped;
-}
-
-void LongWork::serve(std::string_view current)
-{
-    if (!m_progress && GetTickCount64() - m_started >= kShowAfterMs)
-        showProgress();
-    if (m_progress)
-        updateProgress(current);
-    if (m_beforeServe)
-        m_beforeServe();
-    pumpMessages();
-}
-
-void LongWork::pumpMessages()
+void LongWork::serveEvents()
 {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -123,7 +94,7 @@ INT_PTR CALLBACK LongWork::ProgressProc(HWND hwnd, UINT message, WPARAM wParam, 
     }
     auto* self = reinterpret_cast<LongWork*>(GetWindowLongPtrW(hwnd, DWLP_USER));
     if (self && ((message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) || message == WM_CLOSE)) {
-        self->m_stopped = true;
+        self->stop();
         EnableWindow(GetDlgItem(hwnd, IDCANCEL), FALSE);
         return TRUE;
     }
@@ -158,10 +129,10 @@ void LongWork::updateProgress(std::string_view current)
 {
     std::string text;
     if (m_kind == LongWorkKind::Walk) {
-        text = std::to_string(m_done) + " files found\nReading ";
+        text = std::to_string(handled()) + " files found\nReading ";
     } else {
-        text = "Row " + std::to_string(m_done) + " of " + std::to_string(m_total) + "\n";
-        SendDlgItemMessageW(m_progress, IDC_PROGRESS_BAR, PBM_SETPOS, static_cast<WPARAM>(m_done), 0);
+        text = "Row " + std::to_string(handled()) + " of " + std::to_string(m_total) + "\n";
+        SendDlgItemMessageW(m_progress, IDC_PROGRESS_BAR, PBM_SETPOS, static_cast<WPARAM>(handled()), 0);
     }
     text += current;
     SetDlgItemTextW(m_progress, IDC_PROGRESS_TEXT, Wide(text).c_str());
