@@ -111,14 +111,14 @@ void FileTable::append(FILESTRUCT rec)
     append(std::move(rec), hash);
 }
 
-void FileTable::append(FILESTRUCT rec, std::uint64_t hash)
+void FileTable::append(FILESTRUCT&& rec, std::uint64_t hash)
 {
     m_idsByEntry.insert(hash, rec.nID);
     store(std::move(rec));
 }
 
 // Everything of appending but the entry index.
-void FileTable::store(FILESTRUCT rec)
+void FileTable::store(FILESTRUCT&& rec)
 {
     const int id = rec.nID;
     const auto slot = static_cast<std::size_t>(id);

@@ -83,8 +83,8 @@ private:
     // The folder that holds the record's file, as its entry is known by.
     const FolderRef& entryFolder(const FILESTRUCT& rec) const;
     bool containsEntry(const FILESTRUCT& rec, std::uint64_t hash) const;
-    void append(FILESTRUCT rec, std::uint64_t hash);
-    void store(FILESTRUCT rec);
+    void append(FILESTRUCT&& rec, std::uint64_t hash);
+    void store(FILESTRUCT&& rec);
     void unindexEntry(std::size_t i);
     // Everything of removing record i but the entry index.
     void forget(std::size_t i);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/NaturalOrder.h"
 #include <string>
 #include <string_view>
 
@@ -12,12 +13,30 @@ inline constexpr bool kNamesIgnoreCase = true;
 inline constexpr bool kNamesIgnoreCase = false;
 #endif
 
+// These run for every row of a rename pass and a conflict scan: inline, so that where case
+// counts they are a plain comparison, with no call and no copy.
+
 // Whether a and b are one name on this platform.
-bool SameFileName(std::string_view a, std::string_view b);
+inline bool SameFileName(std::string_view a, std::string_view b)
+{
+    if constexpr (kNamesIgnoreCase)
+        return FoldsEqual(a, b);
+    return a == b;
+}
 
 // A form of the name that two names share exactly when SameFileName holds, for hashing:
 // the name itself where case counts (no copy), else its folded form, made in scratch.
-std::string_view FileNameKey(std::string_view name, std::string& scratch);
+inline std::string_view FileNameKey(std::string_view name, std::string& scratch)
+{
+    if constexpr (!kNamesIgnoreCase)
+        return name;
+    scratch = FoldedName(name);
+    return scratch;
+}
 
 // Turns bytes[from...], a name, into its FileNameKey in place.
-void ToFileNameKey(std::string& bytes, std::size_t from);
+inline void ToFileNameKey(std::string& bytes, std::size_t from)
+{
+    if constexpr (kNamesIgnoreCase)
+        bytes.replace(from, std::string::npos, FoldedName(std::string_view(bytes).substr(from)));
+}

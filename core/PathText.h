@@ -17,9 +17,15 @@ inline constexpr std::string_view kPathSeparators = "/";
 #endif
 inline constexpr char kPathSeparator = kPathSeparators[0];
 
+// Compared character by character: a search of the set would call memchr for every byte
+// of every name split.
 constexpr bool IsPathSeparator(char c)
 {
-    return kPathSeparators.find(c) != std::string_view::npos;
+    for (const char separator : kPathSeparators) {
+        if (c == separator)
+            return true;
+    }
+    return false;
 }
 
 // Where the name after the last separator starts: just past that separator, or 0 when the

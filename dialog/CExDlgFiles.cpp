@@ -7,15 +7,22 @@
 // entry is listed already. Leaves the Format column for the caller's next preview.
 void CExDlg::AddFile(const FolderRef& folder, std::string fileName, const EntryStamp& stamp)
 {
-    FILESTRUCT rec;
-    rec.stEntry = stamp;
-    rec.bTrailingDot = !fileName.empty() && fileName.back() == '.';
+    const bool trailingDot = !fileName.empty() && fileName.back() == '.';
     std::string noFolder;
-    SplitPath(std::move(fileName), noFolder, rec.strName, rec.strExt);
-    rec.strDir = folder;
-    rec.strOrigName = rec.strName;
-    rec.nID = m_Files.nextId();
-    const int id = rec.nID;
+    std::string name;
+    std::string ext;
+    SplitPath(std::move(fileName), noFolder, name, ext);
+    const int id = m_Files.nextId();
+    // Made whole in one step: a drop of a hundred thousand files builds as many records.
+    FILESTRUCT rec{.strDir = folder,
+                   .strName = name,
+                   .strExt = std::move(ext),
+                   .strNewName = {},
+                   .strOrigName = std::move(name),
+                   .nID = id,
+                   .bTrailingDot = trailingDot,
+                   .nNewNameRun = 0,
+                   .stEntry = stamp};
     if (!m_Files.appendUnlessListed(std::move(rec)))
         return;
 
