@@ -19,6 +19,8 @@ public:
     int next(int after) const;
     // Every row of the set, ascending.
     std::vector<int> rows() const;
+    // The number of rows in the set, from its ranges.
+    int count() const;
 
     void clear() { m_ranges.clear(); }
     void add(int first, int last);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -98,6 +99,7 @@ TEST(RowRanges, AgreesWithOneFlagPerRow)
             set.remove(kRows, kRows + 8);
             ASSERT_TRUE(IsCanonical(set)) << "round " << round << " step " << step;
             ASSERT_EQ(FlagsOf(set, kRows), flags) << "round " << round << " step " << step;
+            ASSERT_EQ(set.count(), std::count(flags.begin(), flags.end(), true));
             const int after = anyRow(random) - 1;
             int expectedNext = -1;
             for (int r = after + 1; r < kRows && expectedNext < 0; ++r)

@@ -1,11 +1,16 @@
 #include "ui/qt/ListCtrl.h"
+#include "ui/qt/ListAccessible.h"
+#include <QAccessible>
 #include <QEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace {
-// Paints a row as selected when the list's own selection holds it.
+// Paints a row as selected when the list's own selection holds it. The focus frame is
+// the list's own, drawn once around the current row (ListCtrl::paintEvent).
 class RowDelegate : public QStyledItemDelegate {
 public:
     RowDelegate(const RowSelectionModel& selection, QObject* parent)
@@ -21,6 +26,7 @@ protected:
             option->state |= QStyle::State_Selected;
         else
             option->state &= ~QStyle::State_Selected;
+        option->state &= ~QStyle::State_HasFocus;
     }
 
 private:
@@ -66,6 +72,8 @@ ListCtrl::ListCtrl(QWidget* parent) : QTableView(parent), m_rowSelection(new Row
     setPalette(pal);
 
     connect(m_rowSelection, &RowSelectionModel::rowsChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(m_rowSelection, &RowSelectionModel::rowsChanged, this, &ListCtrl::announceSelection);
+    ListAccessible::Install();
 }
 
 void ListCtrl::insertColumn(int column, const QString& title, int width)
@@ -239,17 +247,24 @@ void ListCtrl::applyCurrentItem(int row)
     m_movingCurrentOnly = false;
 }
 
-// Qt turns the Toggle of a Ctrl+click into Select or Deselect by asking its own selection,
-// which knows nothing of ours: the Deselect of a selected row is said here.
+// Qt turns the Toggle of a Ctrl+press into Select or Deselect, and gives the rows a
+// Ctrl+drag sweeps the same, by asking its own selection, which holds only the first
+// ranges of ours: here our selection answers.
 QItemSelectionModel::SelectionFlags ListCtrl::selectionCommand(const QModelIndex& index, const QEvent* event) const
 {
     if (m_movingCurrentOnly)
         return QItemSelectionModel::NoUpdate;
-    const QItemSelectionModel::SelectionFlags command = QTableView::selectionCommand(index, event);
-    const bool press = event != nullptr && event->type() == QEvent::MouseButtonPress;
-    if (press && (command & QItemSelectionModel::Toggle) && !(command & QItemSelectionModel::Current)
-        && m_rowSelection->isRowSelected(index.row()))
-        return QItemSelectionModel::Deselect | QItemSelectionModel::Rows;
+    QItemSelectionModel::SelectionFlags command = QTableView::selectionCommand(index, event);
+    const QEvent::Type type = event != nullptr ? event->type() : QEvent::None;
+    if (type == QEvent::MouseButtonPress) {
+        m_ctrlDragCommand = QItemSelectionModel::NoUpdate;
+        if ((command & QItemSelectionModel::Toggle) && !(command & QItemSelectionModel::Current))
+            m_ctrlDragCommand = m_rowSelection->isRowSelected(index.row()) ? QItemSelectionModel::Deselect
+                                                                           : QItemSelectionModel::Select;
+    }
+    const bool pressOrDrag = type == QEvent::MouseButtonPress || type == QEvent::MouseMove;
+    if (pressOrDrag && (command & QItemSelectionModel::Toggle) && m_ctrlDragCommand != QItemSelectionModel::NoUpdate)
+        command = (command & ~QItemSelectionModel::Toggle) | m_ctrlDragCommand;
     return command;
 }
 
@@ -286,11 +301,12 @@ void ListCtrl::endUpdate()
     if (--m_updateDepth > 0)
         return;
     flushDeletes();
+    // Rows appended meanwhile reach the view first, so that the selection can hold them.
+    m_model.endUpdate();
     if (m_selectionChanged)
         storeSelection();
     m_selection.clear();
     m_selectionLoaded = m_selectionChanged = false;
-    m_model.endUpdate();
     if (m_pendingCurrent != kNoPendingCurrent) {
         const int row = m_pendingCurrent;
         m_pendingCurrent = kNoPendingCurrent;
@@ -375,4 +391,81 @@ void ListCtrl::loadSelection() const
 void ListCtrl::storeSelection()
 {
     m_rowSelection->setRows(RowRanges::FromFlags(m_selection));
+}
+
+void ListCtrl::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (QAccessible::isActive() && current.isValid()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(ListAccessible::CellChild(*this, current.row(), current.column()));
+        QAccessible::updateAccessibility(&focus);
+    }
+    QAbstractItemView::currentChanged(current, previous);
+    // Qt draws again the current cell alone: the whole row wears the frame.
+    if (current.isValid())
+        viewport()->update(rowRect(current.row()));
+}
+
+void ListCtrl::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+// One event for the list whatever the number of rows changed, as a screen reader then asks
+// the list for what it needs; and where the current row itself was selected or deselected
+// (Ctrl+Space, Ctrl+click), that row's own change, which a screen reader speaks.
+void ListCtrl::announceSelection()
+{
+    QAccessibleEvent within(this, QAccessible::SelectionWithin);
+    QAccessible::updateAccessibility(&within);
+    const int row = currentIndex().row();
+    const bool selected = row >= 0 && m_rowSelection->isRowSelected(row);
+    if (row >= 0 && row == m_announcedRow && selected != m_announcedSelected && QAccessible::isActive()) {
+        QAccessibleEvent change(this, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+        change.setChild(ListAccessible::CellChild(*this, row, 0));
+        QAccessible::updateAccessibility(&change);
+    }
+    m_announcedRow = row;
+    m_announcedSelected = selected;
+}
+
+QRect ListCtrl::rowRect(int row) const
+{
+    const int lastColumn = m_model.columnCount() - 1;
+    const int left = columnViewportPosition(0);
+    const int right = columnViewportPosition(lastColumn) + columnWidth(lastColumn);
+    const QRect cell = visualRect(m_model.index(row, 0));
+    return QRect(QPoint(left, cell.top()), QPoint(right - 1, cell.bottom()));
+}
+
+// The list is one of rows: the current row takes one focus frame across its columns, as
+// far as they show, where a table frames the current cell.
+void ListCtrl::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !(hasFocus() || viewport()->hasFocus()))
+        return;
+    const QRect visible = viewport()->rect();
+    QRect frame = rowRect(current.row());
+    frame.setLeft(std::max(frame.left(), visible.left()));
+    frame.setRight(std::min(frame.right(), visible.right()));
+    if (frame.isEmpty() || !frame.intersects(visible))
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = frame;
+    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+    const bool selected = m_rowSelection->isRowSelected(current.row());
+    option.backgroundColor = palette().color(selected ? QPalette::Highlight : QPalette::Base);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+// What moves sideways under the frame's ends is drawn again.
+void ListCtrl::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dx != 0 && currentIndex().isValid())
+        viewport()->update(rowRect(currentIndex().row()));
 }

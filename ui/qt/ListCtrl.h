@@ -41,6 +41,8 @@ public:
     // Deletes every row from `row` to the end.
     void deleteItemsFrom(int row);
 
+    // The selection as the view shows it (inside an update, as it was when the update began).
+    const RowSelectionModel& rowSelection() const { return *m_rowSelection; }
     // The first selected row after `after` (-1 to start from the top), or -1.
     int nextSelectedItem(int after) const;
     bool isItemSelected(int row) const;
@@ -84,8 +86,18 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    // Assistive technology hears of the current row and of selection changes from us, in
+    // our own numbering of cells (see ListAccessible), rather than from QTableView.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // The row's cells from the first column's left to the last column's right, in the
+    // viewport's coordinates.
+    QRect rowRect(int row) const;
+    void announceSelection();
     void applyCurrentItem(int row);
     void beginUpdate();
     void endUpdate();
@@ -110,4 +122,10 @@ private:
     static constexpr int kNoPendingCurrent = -2;
     int m_pendingCurrent = kNoPendingCurrent;
     bool m_movingCurrentOnly = false;
+    // From a Ctrl+press to its release: Select or Deselect, what the press did to its row
+    // and what dragging does to the rows swept.
+    mutable QItemSelectionModel::SelectionFlags m_ctrlDragCommand = QItemSelectionModel::NoUpdate;
+    // The current row when the selection last changed, and whether it was selected then.
+    int m_announcedRow = -1;
+    bool m_announcedSelected = false;
 };
