@@ -87,10 +87,10 @@ int ListAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
     if (child == nullptr || child->parent() != this)
         return -1;
+    const auto* part = static_cast<const ListPartAccessible*>(child);
     if (child->role() == QAccessible::ColumnHeader)
-        return static_cast<const ListHeaderAccessible*>(child)->column();
-    const auto* cell = static_cast<const ListCellAccessible*>(child);
-    return CellChild(*list(), cell->rowIndex(), cell->columnIndex());
+        return part->column();
+    return CellChild(*list(), static_cast<const ListCellAccessible*>(part)->rowIndex(), part->column());
 }
 
 QAccessibleInterface* ListAccessible::childAt(int x, int y) const

@@ -4,35 +4,30 @@
 #include <QHeaderView>
 
 namespace {
-QWindow* WindowOfList(const ListCtrl* list)
-{
-    return list ? list->window()->windowHandle() : nullptr;
-}
-
 QRect OnScreen(const QWidget* widget, const QRect& rect)
 {
     return QRect(widget->mapToGlobal(rect.topLeft()), rect.size());
 }
 } // namespace
 
-ListCellAccessible::ListCellAccessible(ListCtrl* list, int row, int column)
-    : m_list(list), m_row(row), m_column(column)
+bool ListPartAccessible::isValid() const
 {
+    return m_list && m_column < m_list->model()->columnCount();
+}
+
+QWindow* ListPartAccessible::window() const
+{
+    return m_list ? m_list->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* ListPartAccessible::parent() const
+{
+    return QAccessible::queryAccessibleInterface(m_list);
 }
 
 bool ListCellAccessible::isValid() const
 {
-    return m_list && m_row < m_list->model()->rowCount() && m_column < m_list->model()->columnCount();
-}
-
-QWindow* ListCellAccessible::window() const
-{
-    return WindowOfList(m_list);
-}
-
-QAccessibleInterface* ListCellAccessible::parent() const
-{
-    return QAccessible::queryAccessibleInterface(m_list);
+    return ListPartAccessible::isValid() && m_row < m_list->model()->rowCount();
 }
 
 QString ListCellAccessible::text(QAccessible::Text type) const
@@ -85,25 +80,6 @@ QList<QAccessibleInterface*> ListCellAccessible::columnHeaderCells() const
     QAccessibleInterface* list = parent();
     QAccessibleInterface* header = list ? list->child(m_column) : nullptr;
     return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
-}
-
-ListHeaderAccessible::ListHeaderAccessible(ListCtrl* list, int column) : m_list(list), m_column(column)
-{
-}
-
-bool ListHeaderAccessible::isValid() const
-{
-    return m_list && m_column < m_list->model()->columnCount();
-}
-
-QWindow* ListHeaderAccessible::window() const
-{
-    return WindowOfList(m_list);
-}
-
-QAccessibleInterface* ListHeaderAccessible::parent() const
-{
-    return QAccessible::queryAccessibleInterface(m_list);
 }
 
 QString ListHeaderAccessible::text(QAccessible::Text type) const
