@@ -406,6 +406,9 @@ void ListCtrl::currentChanged(const QModelIndex& current, const QModelIndex& pre
         viewport()->update(rowRect(current.row()));
 }
 
+// QTableView would name the first cell changed by listing every cell of the change, a
+// million for a block of a million rows, while a screen reader runs: announceSelection
+// tells instead.
 void ListCtrl::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
     QAbstractItemView::selectionChanged(selected, deselected);
