@@ -76,9 +76,9 @@ ListCtrl::ListCtrl(QWidget* parent) : QTableView(parent), m_rowSelection(new Row
     ListAccessible::Install();
 }
 
-void ListCtrl::insertColumn(int column, const QString& title, int width)
+void ListCtrl::insertColumn(int column, const std::string& title, int width)
 {
-    m_model.setColumnTitle(column, title);
+    m_model.setColumnTitle(column, QString::fromStdString(title));
     setColumnWidth(column, width);
 }
 
@@ -141,14 +141,14 @@ void ListCtrl::setItemData(int row, int data)
 
 void ListCtrl::deleteItem(int row)
 {
-    const Update update(*this);
+    const ListView::Update update(*this);
     flushDeletesFrom(row);
     m_pendingDeletes.push_back(row);
 }
 
 void ListCtrl::deleteItemsFrom(int row)
 {
-    const Update update(*this);
+    const ListView::Update update(*this);
     for (int r = itemCount() - 1; r >= row; --r)
         deleteItem(r);
 }

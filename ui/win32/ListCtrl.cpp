@@ -9,8 +9,9 @@ ListCtrl::ListCtrl(HWND hwnd) : m_hwnd(hwnd)
     ListView_SetExtendedListViewStyle(m_hwnd, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
 }
 
-void ListCtrl::insertColumn(int column, const std::wstring& title, int width)
+void ListCtrl::insertColumn(int column, const std::string& utf8Title, int width)
 {
+    std::wstring title = Wide(utf8Title);
     LVCOLUMNW col{};
     col.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
     col.pszText = const_cast<wchar_t*>(title.c_str());
