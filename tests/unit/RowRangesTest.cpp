@@ -80,9 +80,16 @@ TEST(RowRanges, AgreesWithOneFlagPerRow)
                 ASSERT_EQ(RowAfterRemoval(removed, probe), expectedPlace);
                 set.removeRows(removed);
                 Flags kept;
-                for (std::size_t r = 0; r < flags.size(); ++r)
-                    if (!gone[r])
+                std::vector<int> keptRows, allRows;
+                for (std::size_t r = 0; r < flags.size(); ++r) {
+                    allRows.push_back(static_cast<int>(r));
+                    if (!gone[r]) {
                         kept.push_back(flags[r]);
+                        keptRows.push_back(static_cast<int>(r));
+                    }
+                }
+                EraseRows(allRows, removed);
+                ASSERT_EQ(allRows, keptRows);
                 kept.resize(kRows, false);
                 flags = kept;
                 break;

@@ -143,7 +143,7 @@ void ListCtrl::deleteItem(int row)
 {
     const ListView::Update update(*this);
     flushDeletesFrom(row);
-    m_pendingDeletes.push_back(row);
+    m_pendingDeletes.add(row);
 }
 
 void ListCtrl::deleteItemsFrom(int row)
@@ -316,7 +316,7 @@ void ListCtrl::endUpdate()
 
 void ListCtrl::flushDeletesFrom(int row) const
 {
-    if (!m_pendingDeletes.empty() && row >= m_pendingDeletes.back())
+    if (m_pendingDeletes.reach(row))
         const_cast<ListCtrl*>(this)->flushDeletes();
 }
 
@@ -325,26 +325,9 @@ void ListCtrl::flushDeletes()
 {
     if (m_pendingDeletes.empty())
         return;
-    std::vector<RowRanges::Range> ranges;
-    for (auto row = m_pendingDeletes.rbegin(); row != m_pendingDeletes.rend(); ++row) {
-        if (!ranges.empty() && ranges.back().second + 1 == *row)
-            ranges.back().second = *row;
-        else
-            ranges.emplace_back(*row, *row);
-    }
-    m_pendingDeletes.clear();
-    const RowRanges removed = RowRanges::FromRanges(std::move(ranges));
-
+    const RowRanges removed = m_pendingDeletes.take();
     if (m_selectionLoaded) {
-        std::size_t kept = 0;
-        auto range = removed.ranges().begin();
-        for (std::size_t row = 0; row < m_selection.size(); ++row) {
-            while (range != removed.ranges().end() && static_cast<std::size_t>(range->second) < row)
-                ++range;
-            if (range == removed.ranges().end() || static_cast<std::size_t>(range->first) > row)
-                m_selection[kept++] = m_selection[row];
-        }
-        m_selection.resize(kept);
+        EraseRows(m_selection, removed);
         m_selectionChanged = true;
     }
     RowRanges selected = m_rowSelection->rows();

@@ -1,5 +1,6 @@
 #pragma once
 #include "dialog/CellSource.h"
+#include "core/PendingDeletions.h"
 #include "dialog/ListView.h"
 #include "ui/qt/ListModel.h"
 #include "ui/qt/RowSelectionModel.h"
@@ -32,7 +33,7 @@ public:
 
     int itemCount() const override
     {
-        return m_model.storedRowCount() - static_cast<int>(m_pendingDeletes.size());
+        return m_model.storedRowCount() - m_pendingDeletes.size();
     }
     // Inserts a row at `row` showing text in column 0; the other cells are empty. In an
     // owner-drawn list the owner gives every cell, text included.
@@ -91,8 +92,7 @@ private:
     void applyCurrentItem(int row);
     void beginUpdate() override;
     void endUpdate() override;
-    // Deletions wait while they come from the bottom up, as a command that deletes
-    // selected rows makes them; a row at or below a waiting deletion makes them happen.
+    // Makes the waiting deletions happen when `row` is at or below one.
     void flushDeletesFrom(int row) const;
     void flushDeletes();
     void removeRanges(const RowRanges& removed);
@@ -102,7 +102,7 @@ private:
     ListModel m_model;
     RowSelectionModel* m_rowSelection;
     int m_updateDepth = 0;
-    std::vector<int> m_pendingDeletes; // descending
+    PendingDeletions m_pendingDeletes;
     // During an update, once the command changes the selection: one flag per row, the
     // selection as the command sees it, so that each change costs the same anywhere.
     mutable std::vector<char> m_selection;

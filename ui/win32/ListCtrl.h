@@ -1,4 +1,5 @@
 #pragma once
+#include "core/PendingDeletions.h"
 #include "dialog/ListView.h"
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ public:
     void setColumnWidth(int column, int width) override;
     void setCellSource(CellSource* source) override { m_source = source; }
 
-    int itemCount() const override { return static_cast<int>(m_rows.size() - m_pendingDeletes.size()); }
+    int itemCount() const override { return static_cast<int>(m_rows.size()) - m_pendingDeletes.size(); }
     void insertItem(int row) override;
     void setItemText(int row, int column, const std::string& text) override;
     int itemData(int row) const override;
@@ -73,7 +74,7 @@ private:
     CellSource* m_source = nullptr;
     int m_columns = 0;
     std::vector<Row> m_rows;
-    std::vector<int> m_pendingDeletes; // descending
+    PendingDeletions m_pendingDeletes;
     int m_current = -1;
     int m_updateDepth = 0;
     bool m_changed = false;   // rows or the selection changed inside an update
