@@ -31,6 +31,14 @@ std::vector<int> RowRanges::rows() const
     return all;
 }
 
+int RowRanges::count() const
+{
+    int rows = 0;
+    for (const auto& [first, last] : m_ranges)
+        rows += last - first + 1;
+    return rows;
+}
+
 // The ranges that touch [first, last] (overlap or adjoin) become one.
 void RowRanges::add(int first, int last)
 {

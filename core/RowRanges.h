@@ -19,6 +19,8 @@ public:
     int next(int after) const;
     // Every row of the set, ascending.
     std::vector<int> rows() const;
+    // The number of rows in the set, from its ranges.
+    int count() const;
 
     void clear() { m_ranges.clear(); }
     void add(int first, int last);
@@ -43,6 +45,24 @@ private:
 
     std::vector<Range> m_ranges;
 };
+
+// Keeps the items of the rows not in `removed`, in their order, in one pass: one item a row.
+template <typename Item>
+void EraseRows(std::vector<Item>& items, const RowRanges& removed)
+{
+    std::size_t kept = 0;
+    auto range = removed.ranges().begin();
+    for (std::size_t row = 0; row < items.size(); ++row) {
+        while (range != removed.ranges().end() && static_cast<std::size_t>(range->second) < row)
+            ++range;
+        if (range != removed.ranges().end() && static_cast<std::size_t>(range->first) <= row)
+            continue;
+        if (kept != row)
+            items[kept] = std::move(items[row]);
+        ++kept;
+    }
+    items.resize(kept);
+}
 
 // Where `row` goes when the rows of `removed` leave (rows removed themselves go to where
 // the next kept row goes).

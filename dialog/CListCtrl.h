@@ -1,20 +1,17 @@
 #pragma once
+#include "dialog/ListView.h"
 #include <string>
 #include <vector>
 
 class CellSource;
-// The toolkit's own list view, which a CListCtrl drives. Each toolkit defines it, and
-// defines CListCtrl's member functions over it (ui/qt/CListCtrl_qt.cpp).
-class ListCtrl;
 
 // The file list as the dialog sees it: rows that carry item data and draw their cells from
 // their owner, several of them selected, one of them current. A command that changes many
 // rows runs inside a CUpdate, which the toolkit may use to tell the view of them once.
 class CListCtrl {
 public:
-    // The list view that this control drives; it lives as long as the window.
-    void Attach(ListCtrl* pView) { m_pView = pView; }
-    ListCtrl* GetView() const { return m_pView; }
+    // The toolkit's list view that this control drives; it lives as long as the window.
+    void Attach(ListView* pView) { m_pView = pView; }
 
     void InsertColumn(int nColumn, const std::string& strTitle, int nWidth);
     int GetColumnCount() const;
@@ -68,5 +65,5 @@ private:
     void BeginUpdate();
     void EndUpdate();
 
-    ListCtrl* m_pView = nullptr;
+    ListView* m_pView = nullptr;
 };

@@ -8,17 +8,7 @@
 
 namespace {
 
-// A command's update, as CListCtrl::CUpdate makes it.
-class Update {
-public:
-    explicit Update(ListCtrl& list) : m_list(list) { m_list.beginUpdate(); }
-    ~Update() { m_list.endUpdate(); }
-    Update(const Update&) = delete;
-    Update& operator=(const Update&) = delete;
-
-private:
-    ListCtrl& m_list;
-};
+using Update = ListView::Update;
 
 class ListCtrlTest : public testing::Test {
 protected:
@@ -30,7 +20,7 @@ protected:
                                  300, 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(m_view, nullptr);
         m_list = std::make_unique<ListCtrl>(m_view);
-        m_list->insertColumn(0, L"Name", 100);
+        m_list->insertColumn(0, "Name", 100);
     }
     void TearDown() override
     {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -79,9 +80,16 @@ TEST(RowRanges, AgreesWithOneFlagPerRow)
                 ASSERT_EQ(RowAfterRemoval(removed, probe), expectedPlace);
                 set.removeRows(removed);
                 Flags kept;
-                for (std::size_t r = 0; r < flags.size(); ++r)
-                    if (!gone[r])
+                std::vector<int> keptRows, allRows;
+                for (std::size_t r = 0; r < flags.size(); ++r) {
+                    allRows.push_back(static_cast<int>(r));
+                    if (!gone[r]) {
                         kept.push_back(flags[r]);
+                        keptRows.push_back(static_cast<int>(r));
+                    }
+                }
+                EraseRows(allRows, removed);
+                ASSERT_EQ(allRows, keptRows);
                 kept.resize(kRows, false);
                 flags = kept;
                 break;
@@ -98,6 +106,7 @@ TEST(RowRanges, AgreesWithOneFlagPerRow)
             set.remove(kRows, kRows + 8);
             ASSERT_TRUE(IsCanonical(set)) << "round " << round << " step " << step;
             ASSERT_EQ(FlagsOf(set, kRows), flags) << "round " << round << " step " << step;
+            ASSERT_EQ(set.count(), std::count(flags.begin(), flags.end(), true));
             const int after = anyRow(random) - 1;
             int expectedNext = -1;
             for (int r = after + 1; r < kRows && expectedNext < 0; ++r)

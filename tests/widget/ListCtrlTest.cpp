@@ -3,7 +3,10 @@
 // made one change at a time would have left.
 #include "ui/qt/ListCtrl.h"
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -20,6 +23,15 @@ struct ListFixture : ::testing::Test {
             list.insertItem(i, "r" + std::to_string(i));
             list.setItemData(i, i);
         }
+    }
+    // The selected rows as Qt's own selection model tells them.
+    std::vector<int> qtSelectedRows() const
+    {
+        std::vector<int> rows;
+        for (const QModelIndex& index : list.selectionModel()->selectedRows())
+            rows.push_back(index.row());
+        std::sort(rows.begin(), rows.end());
+        return rows;
     }
     std::vector<std::string> column0() const
     {
@@ -64,6 +76,7 @@ TEST_F(ListFixture, SelectionOfRowsThatStayFollowsThem)
     }
     EXPECT_EQ(column0(), (std::vector<std::string>{"r0", "r2", "r4", "r5"}));
     EXPECT_EQ(list.selectedItems(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(qtSelectedRows(), (std::vector<int>{0, 1, 2}));
 }
 
 TEST_F(ListFixture, SelectionChangesInAnUpdateReachTheView)
@@ -197,4 +210,44 @@ TEST_F(ListFixture, SelectionFollowsRowsInsertedAbove)
     list.insertItem(2, "new");
     list.insertItem(0, "first");
     EXPECT_EQ(list.selectedItems(), (std::vector<int>{2, 4, 6}));
+    EXPECT_EQ(qtSelectedRows(), (std::vector<int>{2, 4, 6}));
+}
+
+// Qt's clearSelection slot empties the list's selection, a scattered one too.
+TEST_F(ListFixture, ClearSelectionEmptiesIt)
+{
+    fill(100);
+    std::vector<int> everyOther;
+    for (int row = 0; row < 100; row += 2)
+        everyOther.push_back(row);
+    for (const std::vector<int>& selected : {std::vector<int>{3, 4}, everyOther}) {
+        for (int row : selected)
+            list.setItemSelected(row, true);
+        ASSERT_EQ(list.selectedItems(), selected);
+        QAbstractItemView& view = list;
+        view.clearSelection();
+        EXPECT_TRUE(list.selectedItems().empty()) << selected.size();
+        EXPECT_FALSE(list.selectionModel()->hasSelection()) << selected.size();
+    }
+}
+
+// The current row wears one focus frame across all its columns, not only its first cell.
+TEST_F(ListFixture, FocusFrameSpansTheCurrentRow)
+{
+    fill(5);
+    list.resize(400, 200);
+    list.show();
+    QApplication::setActiveWindow(&list);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    list.setFocus();
+    list.setCurrentItem(1);
+    const QImage shot = list.viewport()->grab().toImage();
+    // The last column's cells are empty: only a frame can tell row 1 from row 3 there.
+    const auto lastCell = [&](int row) {
+        return list.visualRect(list.model()->index(row, ListModel::kColumns - 1)).center();
+    };
+    EXPECT_NE(shot.pixel(lastCell(1)), shot.pixel(lastCell(3)));
+    list.clearFocus();
+    const QImage unfocused = list.viewport()->grab().toImage();
+    EXPECT_EQ(unfocused.pixel(lastCell(1)), unfocused.pixel(lastCell(3)));
 }

@@ -1,11 +1,16 @@
 #include "ui/qt/ListCtrl.h"
+#include "ui/qt/ListAccessible.h"
+#include <QAccessible>
 #include <QEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace {
-// Paints a row as selected when the list's own selection holds it.
+// Paints a row as selected when the list's own selection holds it. The focus frame is
+// the list's own, drawn once around the current row (ListCtrl::paintEvent).
 class RowDelegate : public QStyledItemDelegate {
 public:
     RowDelegate(const RowSelectionModel& selection, QObject* parent)
@@ -21,6 +26,7 @@ protected:
             option->state |= QStyle::State_Selected;
         else
             option->state &= ~QStyle::State_Selected;
+        option->state &= ~QStyle::State_HasFocus;
     }
 
 private:
@@ -66,11 +72,13 @@ ListCtrl::ListCtrl(QWidget* parent) : QTableView(parent), m_rowSelection(new Row
     setPalette(pal);
 
     connect(m_rowSelection, &RowSelectionModel::rowsChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(m_rowSelection, &RowSelectionModel::rowsChanged, this, &ListCtrl::announceSelection);
+    ListAccessible::Install();
 }
 
-void ListCtrl::insertColumn(int column, const QString& title, int width)
+void ListCtrl::insertColumn(int column, const std::string& title, int width)
 {
-    m_model.setColumnTitle(column, title);
+    m_model.setColumnTitle(column, QString::fromStdString(title));
     setColumnWidth(column, width);
 }
 
@@ -133,14 +141,14 @@ void ListCtrl::setItemData(int row, int data)
 
 void ListCtrl::deleteItem(int row)
 {
-    const Update update(*this);
+    const ListView::Update update(*this);
     flushDeletesFrom(row);
-    m_pendingDeletes.push_back(row);
+    m_pendingDeletes.add(row);
 }
 
 void ListCtrl::deleteItemsFrom(int row)
 {
-    const Update update(*this);
+    const ListView::Update update(*this);
     for (int r = itemCount() - 1; r >= row; --r)
         deleteItem(r);
 }
@@ -239,17 +247,24 @@ void ListCtrl::applyCurrentItem(int row)
     m_movingCurrentOnly = false;
 }
 
-// Qt turns the Toggle of a Ctrl+click into Select or Deselect by asking its own selection,
-// which knows nothing of ours: the Deselect of a selected row is said here.
+// Qt turns the Toggle of a Ctrl+press into Select or Deselect, and gives the rows a
+// Ctrl+drag sweeps the same, by asking its own selection, which holds only the first
+// ranges of ours: here our selection answers.
 QItemSelectionModel::SelectionFlags ListCtrl::selectionCommand(const QModelIndex& index, const QEvent* event) const
 {
     if (m_movingCurrentOnly)
         return QItemSelectionModel::NoUpdate;
-    const QItemSelectionModel::SelectionFlags command = QTableView::selectionCommand(index, event);
-    const bool press = event != nullptr && event->type() == QEvent::MouseButtonPress;
-    if (press && (command & QItemSelectionModel::Toggle) && !(command & QItemSelectionModel::Current)
-        && m_rowSelection->isRowSelected(index.row()))
-        return QItemSelectionModel::Deselect | QItemSelectionModel::Rows;
+    QItemSelectionModel::SelectionFlags command = QTableView::selectionCommand(index, event);
+    const QEvent::Type type = event != nullptr ? event->type() : QEvent::None;
+    if (type == QEvent::MouseButtonPress) {
+        m_ctrlDragCommand = QItemSelectionModel::NoUpdate;
+        if ((command & QItemSelectionModel::Toggle) && !(command & QItemSelectionModel::Current))
+            m_ctrlDragCommand = m_rowSelection->isRowSelected(index.row()) ? QItemSelectionModel::Deselect
+                                                                           : QItemSelectionModel::Select;
+    }
+    const bool pressOrDrag = type == QEvent::MouseButtonPress || type == QEvent::MouseMove;
+    if (pressOrDrag && (command & QItemSelectionModel::Toggle) && m_ctrlDragCommand != QItemSelectionModel::NoUpdate)
+        command = (command & ~QItemSelectionModel::Toggle) | m_ctrlDragCommand;
     return command;
 }
 
@@ -286,11 +301,12 @@ void ListCtrl::endUpdate()
     if (--m_updateDepth > 0)
         return;
     flushDeletes();
+    // Rows appended meanwhile reach the view first, so that the selection can hold them.
+    m_model.endUpdate();
     if (m_selectionChanged)
         storeSelection();
     m_selection.clear();
     m_selectionLoaded = m_selectionChanged = false;
-    m_model.endUpdate();
     if (m_pendingCurrent != kNoPendingCurrent) {
         const int row = m_pendingCurrent;
         m_pendingCurrent = kNoPendingCurrent;
@@ -300,7 +316,7 @@ void ListCtrl::endUpdate()
 
 void ListCtrl::flushDeletesFrom(int row) const
 {
-    if (!m_pendingDeletes.empty() && row >= m_pendingDeletes.back())
+    if (m_pendingDeletes.reach(row))
         const_cast<ListCtrl*>(this)->flushDeletes();
 }
 
@@ -309,26 +325,9 @@ void ListCtrl::flushDeletes()
 {
     if (m_pendingDeletes.empty())
         return;
-    std::vector<RowRanges::Range> ranges;
-    for (auto row = m_pendingDeletes.rbegin(); row != m_pendingDeletes.rend(); ++row) {
-        if (!ranges.empty() && ranges.back().second + 1 == *row)
-            ranges.back().second = *row;
-        else
-            ranges.emplace_back(*row, *row);
-    }
-    m_pendingDeletes.clear();
-    const RowRanges removed = RowRanges::FromRanges(std::move(ranges));
-
+    const RowRanges removed = m_pendingDeletes.take();
     if (m_selectionLoaded) {
-        std::size_t kept = 0;
-        auto range = removed.ranges().begin();
-        for (std::size_t row = 0; row < m_selection.size(); ++row) {
-            while (range != removed.ranges().end() && static_cast<std::size_t>(range->second) < row)
-                ++range;
-            if (range == removed.ranges().end() || static_cast<std::size_t>(range->first) > row)
-                m_selection[kept++] = m_selection[row];
-        }
-        m_selection.resize(kept);
+        EraseRows(m_selection, removed);
         m_selectionChanged = true;
     }
     RowRanges selected = m_rowSelection->rows();
@@ -375,4 +374,84 @@ void ListCtrl::loadSelection() const
 void ListCtrl::storeSelection()
 {
     m_rowSelection->setRows(RowRanges::FromFlags(m_selection));
+}
+
+void ListCtrl::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (QAccessible::isActive() && current.isValid()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(ListAccessible::CellChild(*this, current.row(), current.column()));
+        QAccessible::updateAccessibility(&focus);
+    }
+    QAbstractItemView::currentChanged(current, previous);
+    // Qt draws again the current cell alone: the whole row wears the frame.
+    if (current.isValid())
+        viewport()->update(rowRect(current.row()));
+}
+
+// QTableView would name the first cell changed by listing every cell of the change, a
+// million for a block of a million rows, while a screen reader runs: announceSelection
+// tells instead.
+void ListCtrl::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+// One event for the list whatever the number of rows changed, as a screen reader then asks
+// the list for what it needs; and where the current row itself was selected or deselected
+// (Ctrl+Space, Ctrl+click), that row's own change, which a screen reader speaks.
+void ListCtrl::announceSelection()
+{
+    QAccessibleEvent within(this, QAccessible::SelectionWithin);
+    QAccessible::updateAccessibility(&within);
+    const int row = currentIndex().row();
+    const bool selected = row >= 0 && m_rowSelection->isRowSelected(row);
+    if (row >= 0 && row == m_announcedRow && selected != m_announcedSelected && QAccessible::isActive()) {
+        QAccessibleEvent change(this, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+        change.setChild(ListAccessible::CellChild(*this, row, 0));
+        QAccessible::updateAccessibility(&change);
+    }
+    m_announcedRow = row;
+    m_announcedSelected = selected;
+}
+
+QRect ListCtrl::rowRect(int row) const
+{
+    const int lastColumn = m_model.columnCount() - 1;
+    const int left = columnViewportPosition(0);
+    const int right = columnViewportPosition(lastColumn) + columnWidth(lastColumn);
+    const QRect cell = visualRect(m_model.index(row, 0));
+    return QRect(QPoint(left, cell.top()), QPoint(right - 1, cell.bottom()));
+}
+
+// The list is one of rows: the current row takes one focus frame across its columns, as
+// far as they show, where a table frames the current cell.
+void ListCtrl::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !(hasFocus() || viewport()->hasFocus()))
+        return;
+    const QRect visible = viewport()->rect();
+    QRect frame = rowRect(current.row());
+    frame.setLeft(std::max(frame.left(), visible.left()));
+    frame.setRight(std::min(frame.right(), visible.right()));
+    if (frame.isEmpty() || !frame.intersects(visible))
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = frame;
+    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+    const bool selected = m_rowSelection->isRowSelected(current.row());
+    option.backgroundColor = palette().color(selected ? QPalette::Highlight : QPalette::Base);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+// What moves sideways under the frame's ends is drawn again.
+void ListCtrl::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dx != 0 && currentIndex().isValid())
+        viewport()->update(rowRect(currentIndex().row()));
 }

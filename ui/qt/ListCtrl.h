@@ -1,5 +1,7 @@
 #pragma once
 #include "dialog/CellSource.h"
+#include "core/PendingDeletions.h"
+#include "dialog/ListView.h"
 #include "ui/qt/ListModel.h"
 #include "ui/qt/RowSelectionModel.h"
 #include <QTableView>
@@ -16,81 +18,81 @@
 // A command that changes many rows runs inside an Update: cell changes, row deletions
 // and selection changes are then kept here and told to the view once at its end, since
 // Qt's per-row signals cost time in the number of rows for each change.
-class ListCtrl : public QTableView {
+class ListCtrl : public QTableView, public ListView {
     Q_OBJECT
-    friend class CListCtrl; // drives updates from the dialog
 
 public:
     explicit ListCtrl(QWidget* parent = nullptr);
 
-    void insertColumn(int column, const QString& title, int width);
+    void insertColumn(int column, const std::string& title, int width) override;
+    int columnCount() const override { return ListModel::kColumns; }
+    int columnWidth(int column) const override { return QTableView::columnWidth(column); }
+    void setColumnWidth(int column, int width) override { QTableView::setColumnWidth(column, width); }
     // Makes the list owner-drawn: see CellSource. The owner outlives the list's use.
-    void setCellSource(CellSource* source) { m_model.setCellSource(source); }
+    void setCellSource(CellSource* source) override { m_model.setCellSource(source); }
 
-    int itemCount() const { return m_model.storedRowCount() - static_cast<int>(m_pendingDeletes.size()); }
+    int itemCount() const override
+    {
+        return m_model.storedRowCount() - m_pendingDeletes.size();
+    }
     // Inserts a row at `row` showing text in column 0; the other cells are empty. In an
     // owner-drawn list the owner gives every cell, text included.
-    void insertItem(int row, const std::string& text = {});
+    void insertItem(int row, const std::string& text);
+    void insertItem(int row) override { insertItem(row, {}); }
     std::string itemText(int row, int column) const;
-    void setItemText(int row, int column, const std::string& text);
-    int itemData(int row) const;
-    void setItemData(int row, int data);
+    void setItemText(int row, int column, const std::string& text) override;
+    int itemData(int row) const override;
+    void setItemData(int row, int data) override;
     // Deletes one row; the rows below move up one place.
-    void deleteItem(int row);
-    void deleteAllItems();
-    // Deletes every row from `row` to the end.
-    void deleteItemsFrom(int row);
+    void deleteItem(int row) override;
+    void deleteAllItems() override;
+    void deleteItemsFrom(int row) override;
 
+    // The selection as the view shows it (inside an update, as it was when the update began).
+    const RowSelectionModel& rowSelection() const { return *m_rowSelection; }
     // The first selected row after `after` (-1 to start from the top), or -1.
     int nextSelectedItem(int after) const;
-    bool isItemSelected(int row) const;
-    // Selects or deselects one row; the current (focused) row stays where it is.
-    void setItemSelected(int row, bool selected);
-    // Every selected row, ascending.
-    std::vector<int> selectedItems() const;
+    bool isItemSelected(int row) const override;
+    void setItemSelected(int row, bool selected) override;
+    std::vector<int> selectedItems() const override;
 
     // The current (focused) row, where the next arrow key, Shift+arrow or Delete acts, or -1.
     int currentItem() const;
     // Makes row the current row (-1: none) and the start of the next Shift+arrow
     // selection, without changing the selection; the view scrolls it into sight.
-    void setCurrentItem(int row);
-    // Makes row the current row at once, even inside an update, and scrolls it into
-    // view; the selection stays.
-    void showItem(int row);
-    // Two rows exchanged their contents: the current row goes with its contents.
-    void currentFollowsSwap(int row1, int row2);
+    void setCurrentItem(int row) override;
+    void showItem(int row) override;
+    void currentFollowsSwap(int row1, int row2) override;
 
     // Inside an update: tells the view now about the cells changed so far, so that long
     // work can be seen as it goes.
-    void announceChanges() { m_model.announceChanges(); }
-    // The owner's cells of this row changed.
-    void itemChanged(int row);
+    void announceChanges() override { m_model.announceChanges(); }
+    void itemChanged(int row) override;
     // Every cell of an owner-drawn column changed: the view is told of the rows it shows,
     // and asks for the others when they come into sight.
-    void columnChanged(int column);
-
-    class Update {
-    public:
-        explicit Update(ListCtrl& list) : m_list(list) { m_list.beginUpdate(); }
-        ~Update() { m_list.endUpdate(); }
-        Update(const Update&) = delete;
-        Update& operator=(const Update&) = delete;
-
-    private:
-        ListCtrl& m_list;
-    };
+    void columnChanged(int column) override;
+    void takeFocus() override { setFocus(); }
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    // Assistive technology hears of the current row and of selection changes from us, in
+    // our own numbering of cells (see ListAccessible), rather than from QTableView.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // The row's cells from the first column's left to the last column's right, in the
+    // viewport's coordinates.
+    QRect rowRect(int row) const;
+    void announceSelection();
     void applyCurrentItem(int row);
-    void beginUpdate();
-    void endUpdate();
-    // Deletions wait while they come from the bottom up, as a command that deletes
-    // selected rows makes them; a row at or below a waiting deletion makes them happen.
+    void beginUpdate() override;
+    void endUpdate() override;
+    // Makes the waiting deletions happen when `row` is at or below one.
     void flushDeletesFrom(int row) const;
     void flushDeletes();
     void removeRanges(const RowRanges& removed);
@@ -100,7 +102,7 @@ private:
     ListModel m_model;
     RowSelectionModel* m_rowSelection;
     int m_updateDepth = 0;
-    std::vector<int> m_pendingDeletes; // descending
+    PendingDeletions m_pendingDeletes;
     // During an update, once the command changes the selection: one flag per row, the
     // selection as the command sees it, so that each change costs the same anywhere.
     mutable std::vector<char> m_selection;
@@ -110,4 +112,10 @@ private:
     static constexpr int kNoPendingCurrent = -2;
     int m_pendingCurrent = kNoPendingCurrent;
     bool m_movingCurrentOnly = false;
+    // From a Ctrl+press to its release: Select or Deselect, what the press did to its row
+    // and what dragging does to the rows swept.
+    mutable QItemSelectionModel::SelectionFlags m_ctrlDragCommand = QItemSelectionModel::NoUpdate;
+    // The current row when the selection last changed, and whether it was selected then.
+    int m_announcedRow = -1;
+    bool m_announcedSelected = false;
 };

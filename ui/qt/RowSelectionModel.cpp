@@ -1,20 +1,53 @@
 #include "ui/qt/RowSelectionModel.h"
+#include <algorithm>
 
 RowSelectionModel::RowSelectionModel(QAbstractItemModel* model, QObject* parent) : QItemSelectionModel(model, parent)
 {
+}
+
+int RowSelectionModel::selectedCount() const
+{
+    if (m_count < 0)
+        m_count = m_selected.count();
+    return m_count;
 }
 
 void RowSelectionModel::setRows(RowRanges rows)
 {
     m_base = rows;
     m_selected = std::move(rows);
-    emit rowsChanged();
+    changed();
 }
 
+// Qt has already moved its copy, but stretched any range the new rows came into.
 void RowSelectionModel::insertRows(int row, int count)
 {
     m_base.insertRows(row, count);
     m_selected.insertRows(row, count);
+    m_count = -1;
+    mirrorToBase();
+}
+
+void RowSelectionModel::changed()
+{
+    m_count = -1;
+    mirrorToBase();
+    emit rowsChanged();
+}
+
+void RowSelectionModel::mirrorToBase()
+{
+    const QAbstractItemModel* rowsModel = model();
+    const int rowCount = rowsModel->rowCount();
+    const int lastColumn = rowsModel->columnCount() - 1;
+    QItemSelection mirror;
+    for (const auto& [first, last] : m_selected.ranges()) {
+        if (static_cast<std::size_t>(mirror.size()) == kMirroredRanges || first >= rowCount)
+            break;
+        mirror.append(QItemSelectionRange(rowsModel->index(first, 0),
+                                          rowsModel->index(std::min(last, rowCount - 1), lastColumn)));
+    }
+    QItemSelectionModel::select(mirror, ClearAndSelect);
 }
 
 void RowSelectionModel::setCurrentIndex(const QModelIndex& index, SelectionFlags command)
@@ -43,7 +76,7 @@ void RowSelectionModel::select(const QItemSelection& selection, SelectionFlags c
         m_selected.clear();
     }
     if (!(command & (Toggle | Select | Deselect))) {
-        emit rowsChanged();
+        changed();
         return;
     }
     if (command & Current)
@@ -62,7 +95,7 @@ void RowSelectionModel::select(const QItemSelection& selection, SelectionFlags c
                 m_selected.add(first, last);
         }
     }
-    emit rowsChanged();
+    changed();
 }
 
 void RowSelectionModel::clearRows()
@@ -71,7 +104,7 @@ void RowSelectionModel::clearRows()
         return;
     m_base.clear();
     m_selected.clear();
-    emit rowsChanged();
+    changed();
 }
 
 void RowSelectionModel::clear()

@@ -9,8 +9,9 @@ ListCtrl::ListCtrl(HWND hwnd) : m_hwnd(hwnd)
     ListView_SetExtendedListViewStyle(m_hwnd, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
 }
 
-void ListCtrl::insertColumn(int column, const std::wstring& title, int width)
+void ListCtrl::insertColumn(int column, const std::string& utf8Title, int width)
 {
+    std::wstring title = Wide(utf8Title);
     LVCOLUMNW col{};
     col.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
     col.pszText = const_cast<wchar_t*>(title.c_str());
@@ -71,7 +72,7 @@ void ListCtrl::deleteItem(int row)
 {
     beginUpdate();
     flushDeletesFrom(row);
-    m_pendingDeletes.push_back(row);
+    m_pendingDeletes.add(row);
     m_changed = true;
     endUpdate();
 }
@@ -194,7 +195,7 @@ void ListCtrl::endUpdate()
 
 void ListCtrl::flushDeletesFrom(int row) const
 {
-    if (!m_pendingDeletes.empty() && row >= m_pendingDeletes.back())
+    if (m_pendingDeletes.reach(row))
         const_cast<ListCtrl*>(this)->flushDeletes();
 }
 
@@ -203,25 +204,10 @@ void ListCtrl::flushDeletes()
 {
     if (m_pendingDeletes.empty())
         return;
-    auto pending = m_pendingDeletes.rbegin();
-    std::size_t kept = 0;
-    int current = m_current;
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        if (pending != m_pendingDeletes.rend() && static_cast<std::size_t>(*pending) == row) {
-            ++pending;
-            if (static_cast<int>(row) < m_current)
-                --current;
-            else if (static_cast<int>(row) == m_current)
-                current = static_cast<int>(kept);
-            continue;
-        }
-        if (kept != row)
-            m_rows[kept] = std::move(m_rows[row]);
-        ++kept;
-    }
-    m_rows.resize(kept);
-    m_current = kept == 0 ? -1 : std::min(current, static_cast<int>(kept) - 1);
-    m_pendingDeletes.clear();
+    const RowRanges removed = m_pendingDeletes.take();
+    EraseRows(m_rows, removed);
+    const int rows = static_cast<int>(m_rows.size());
+    m_current = m_current < 0 || rows == 0 ? -1 : std::min(RowAfterRemoval(removed, m_current), rows - 1);
     m_changed = true;
 }
 

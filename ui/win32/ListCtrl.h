@@ -1,4 +1,6 @@
 #pragma once
+#include "core/PendingDeletions.h"
+#include "dialog/ListView.h"
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -13,41 +15,41 @@ class CellSource;
 // A command that changes many rows runs inside an update: deletions that come from the
 // bottom up wait and happen in one pass, and the view hears of the rows and the selection
 // once at the end.
-class ListCtrl {
+class ListCtrl : public ListView {
 public:
     explicit ListCtrl(HWND hwnd);
     HWND hwnd() const { return m_hwnd; }
 
-    void insertColumn(int column, const std::wstring& title, int width);
-    int columnCount() const { return m_columns; }
-    int columnWidth(int column) const;
-    void setColumnWidth(int column, int width);
-    void setCellSource(CellSource* source) { m_source = source; }
+    void insertColumn(int column, const std::string& title, int width) override;
+    int columnCount() const override { return m_columns; }
+    int columnWidth(int column) const override;
+    void setColumnWidth(int column, int width) override;
+    void setCellSource(CellSource* source) override { m_source = source; }
 
-    int itemCount() const { return static_cast<int>(m_rows.size() - m_pendingDeletes.size()); }
-    void insertItem(int row);
-    void setItemText(int row, int column, const std::string& text);
-    int itemData(int row) const;
-    void setItemData(int row, int data);
-    void deleteItem(int row);
-    void deleteAllItems();
-    void deleteItemsFrom(int row);
+    int itemCount() const override { return static_cast<int>(m_rows.size()) - m_pendingDeletes.size(); }
+    void insertItem(int row) override;
+    void setItemText(int row, int column, const std::string& text) override;
+    int itemData(int row) const override;
+    void setItemData(int row, int data) override;
+    void deleteItem(int row) override;
+    void deleteAllItems() override;
+    void deleteItemsFrom(int row) override;
 
-    bool isItemSelected(int row) const;
-    void setItemSelected(int row, bool selected);
-    std::vector<int> selectedItems() const;
+    bool isItemSelected(int row) const override;
+    void setItemSelected(int row, bool selected) override;
+    std::vector<int> selectedItems() const override;
     int currentItem() const;
-    void setCurrentItem(int row);
-    void showItem(int row);
-    void currentFollowsSwap(int row1, int row2);
+    void setCurrentItem(int row) override;
+    void showItem(int row) override;
+    void currentFollowsSwap(int row1, int row2) override;
 
-    void itemChanged(int row);
-    void columnChanged(int column);
-    void announceChanges();
-    void setFocus() { SetFocus(m_hwnd); }
+    void itemChanged(int row) override;
+    void columnChanged(int column) override;
+    void announceChanges() override;
+    void takeFocus() override { SetFocus(m_hwnd); }
 
-    void beginUpdate() { ++m_updateDepth; }
-    void endUpdate();
+    void beginUpdate() override { ++m_updateDepth; }
+    void endUpdate() override;
 
     // The view's notifications, from the window that owns it; true when handled, with
     // the result in *result.
@@ -72,7 +74,7 @@ private:
     CellSource* m_source = nullptr;
     int m_columns = 0;
     std::vector<Row> m_rows;
-    std::vector<int> m_pendingDeletes; // descending
+    PendingDeletions m_pendingDeletes;
     int m_current = -1;
     int m_updateDepth = 0;
     bool m_changed = false;   // rows or the selection changed inside an update

@@ -1,10 +1,8 @@
 #include "dialog/CListCtrl.h"
-#include "ui/win32/ListCtrl.h"
-#include "core/fs/win32/Win32Text.h"
 
 void CListCtrl::InsertColumn(int nColumn, const std::string& strTitle, int nWidth)
 {
-    m_pView->insertColumn(nColumn, Wide(strTitle), nWidth);
+    m_pView->insertColumn(nColumn, strTitle, nWidth);
 }
 
 int CListCtrl::GetColumnCount() const
@@ -114,7 +112,7 @@ void CListCtrl::ColumnChanged(int nColumn)
 
 void CListCtrl::SetFocus()
 {
-    m_pView->setFocus();
+    m_pView->takeFocus();
 }
 
 void CListCtrl::BeginUpdate()
