@@ -2,6 +2,7 @@
 #include "core/HashParts.h"
 #include "core/PathText.h"
 #include "core/fs/FileSystem.h"
+#include <utility>
 
 namespace {
 // "d//e/./" and "d/e/" are one folder: the path without empty and "." parts. ".." stays,
@@ -34,16 +35,60 @@ std::uint64_t HashOf(const std::string& pathKey, const std::optional<FolderIdent
 
 FolderRef::FolderRef()
 {
-    static const std::shared_ptr<const Folder> kCurrentFolder = std::make_shared<const Folder>(
-        Folder{std::string(), std::nullopt, std::string(), HashOf(std::string(), std::nullopt)});
-    m_folder = kCurrentFolder;
+    // Held by this first reference for the life of the program, so never let go.
+    static const FolderRef kCurrentFolder(
+        new Folder{std::string(), std::nullopt, std::string(), HashOf(std::string(), std::nullopt)});
+    m_folder = kCurrentFolder.m_folder;
+    Hold(m_folder);
 }
 
 FolderRef::FolderRef(std::string path, std::optional<FolderIdentity> identity)
 {
     std::string pathKey = identity && !identity->weak ? std::string() : PathKey(path);
     const std::uint64_t hash = HashOf(pathKey, identity);
-    m_folder = std::make_shared<const Folder>(Folder{std::move(path), identity, std::move(pathKey), hash});
+    m_folder = new Folder{std::move(path), identity, std::move(pathKey), hash};
+}
+
+FolderRef::FolderRef(const FolderRef& other) noexcept : m_folder(other.m_folder)
+{
+    Hold(m_folder);
+}
+
+// A moved-from reference holds nothing: only assigning to it or destroying it is allowed.
+FolderRef::FolderRef(FolderRef&& other) noexcept : m_folder(std::exchange(other.m_folder, nullptr)) {}
+
+FolderRef& FolderRef::operator=(const FolderRef& other) noexcept
+{
+    Hold(other.m_folder);
+    LetGo(m_folder);
+    m_folder = other.m_folder;
+    return *this;
+}
+
+FolderRef& FolderRef::operator=(FolderRef&& other) noexcept
+{
+    if (this != &other) {
+        LetGo(m_folder);
+        m_folder = std::exchange(other.m_folder, nullptr);
+    }
+    return *this;
+}
+
+FolderRef::~FolderRef()
+{
+    LetGo(m_folder);
+}
+
+void FolderRef::Hold(const Folder* folder) noexcept
+{
+    if (folder)
+        folder->refs.fetch_add(1, std::memory_order_relaxed);
+}
+
+void FolderRef::LetGo(const Folder* folder) noexcept
+{
+    if (folder && folder->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        delete folder;
 }
 
 FolderRef FolderRef::LookUp(std::string path, FolderHandle* handle)
@@ -60,9 +105,8 @@ FolderRef FolderRef::LookUp(std::string path, FolderHandle* handle)
     const bool missing = cause == FsCause::NotFound || cause == FsCause::NotAFolder;
     FolderRef folder(std::move(path));
     if (!missing) {
-        auto unseen = std::make_shared<Folder>(*folder.m_folder);
-        unseen->unseen = true;
-        folder.m_folder = std::move(unseen);
+        const Folder& seen = *folder.m_folder;
+        return FolderRef(new Folder{seen.path, seen.identity, seen.pathKey, seen.hash, true});
     }
     return folder;
 }

@@ -1,8 +1,9 @@
 #pragma once
 #include "core/fs/DirectoryReader.h"
 #include "core/fs/FolderHandle.h"
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,11 @@ public:
     // A folder known by its path alone.
     FolderRef(std::string path, std::optional<FolderIdentity> identity = std::nullopt);
     FolderRef(const char* path) : FolderRef(std::string(path)) {}
+    FolderRef(const FolderRef& other) noexcept;
+    FolderRef(FolderRef&& other) noexcept;
+    FolderRef& operator=(const FolderRef& other) noexcept;
+    FolderRef& operator=(FolderRef&& other) noexcept;
+    ~FolderRef();
 
     // The folder that path names, reached with links followed: its real path and identity
     // when it can be reached; handle, when given, holds it open then.
@@ -52,6 +58,13 @@ private:
         std::string pathKey; // see pathKey(); empty where the identity is known
         std::uint64_t hash;  // hash() for this folder, worked out once
         bool unseen = false;
+        mutable std::atomic<std::size_t> refs{1}; // the FolderRefs that hold it
     };
-    std::shared_ptr<const Folder> m_folder;
+    explicit FolderRef(const Folder* folder) noexcept : m_folder(folder) {}
+    static void Hold(const Folder* folder) noexcept;
+    static void LetGo(const Folder* folder) noexcept;
+
+    // One pointer, the count kept in the folder: every listed file holds one, and a
+    // std::shared_ptr would take two.
+    const Folder* m_folder;
 };
