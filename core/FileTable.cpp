@@ -96,13 +96,6 @@ bool FileTable::appendUnlessListed(FILESTRUCT rec)
     return added;
 }
 
-void FileTable::reserve(std::size_t more)
-{
-    const std::size_t needed = m_records.size() + more;
-    if (needed > m_records.capacity())
-        m_records.reserve(std::max(needed, 2 * m_records.capacity()));
-}
-
 void FileTable::append(FILESTRUCT rec)
 {
     if (!m_pathOnly.empty())
@@ -205,9 +198,12 @@ void FileTable::removeAll(std::span<const std::size_t> indexes)
         else
             removeAt(i);
     }
-    if (!onePass)
-        return;
-    m_idsByEntry.eraseWhere([this](int id) { return indexOfId(id) < 0; });
+    if (onePass)
+        m_idsByEntry.eraseWhere([this](int id) { return indexOfId(id) < 0; });
+    // Closing the gaps costs a pass over the table: only once they outnumber the records
+    // does it cost no more than the removals that made them.
+    if (m_gaps > size())
+        closeGaps();
 }
 
 void FileTable::forget(std::size_t i)
@@ -221,15 +217,21 @@ void FileTable::forget(std::size_t i)
     ++m_gaps;
 }
 
-std::span<const FILESTRUCT> FileTable::records()
+void FileTable::closeGaps()
 {
-    if (m_gaps > 0) {
-        std::erase_if(m_records, [](const FILESTRUCT& rec) { return rec.nID == 0; });
-        for (std::size_t j = 0; j < m_records.size(); ++j)
-            m_indexOfId[static_cast<std::size_t>(m_records[j].nID)] = static_cast<int>(j);
-        m_gaps = 0;
+    if (m_gaps == 0)
+        return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        if (m_records[i].nID == 0)
+            continue;
+        if (i != kept)
+            m_records[kept] = std::move(m_records[i]);
+        m_indexOfId[static_cast<std::size_t>(m_records[kept].nID)] = static_cast<int>(kept);
+        ++kept;
     }
-    return m_records;
+    m_records.truncate(kept);
+    m_gaps = 0;
 }
 
 void FileTable::removeFrom(std::size_t mark)
@@ -246,7 +248,7 @@ void FileTable::removeFrom(std::size_t mark)
 void FileTable::clear()
 {
     // Clear gives the memory back: a list of a million files holds hundreds of megabytes.
-    m_records = {};
+    m_records.clear();
     m_gaps = 0;
     m_indexOfId = {};
     m_ids.clear();

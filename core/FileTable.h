@@ -2,6 +2,7 @@
 #include "core/FILESTRUCT.h"
 #include "core/IdAllocator.h"
 #include "core/PathIndex.h"
+#include "core/StableStore.h"
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -18,16 +19,20 @@
 // dot and the id are keys of the indexes, so each change goes through a setter that keeps
 // them right (setName), and the preview's own fields, which no index reads, through theirs.
 //
-// Removing a record leaves a gap, so that removing many records one by one costs no
-// more than removing them at once; an index stays valid until records() or clear()
-// closes the gaps.
+// A record never moves as the table grows. Removing a record leaves a gap, so that
+// removing many records one by one costs no more than removing them at once; an index
+// stays valid until closeGaps() or clear().
 class FileTable {
 public:
     std::size_t size() const { return m_records.size() - m_gaps; }
     bool empty() const { return size() == 0; }
+    // Indexes run below slotCount(), in the order in which the records were added; a gap reads
+    // as a record with nID 0.
+    std::size_t slotCount() const { return m_records.size(); }
     const FILESTRUCT& operator[](std::size_t i) const { return m_records[i]; }
-    // Every record, in the order in which they were added.
-    std::span<const FILESTRUCT> records();
+    // Closes the gaps, so that indexes run from 0 to size() - 1 again; it moves the
+    // records behind each gap down, keeping their order.
+    void closeGaps();
 
     // Index of the record with this id, or -1.
     int indexOfId(int id) const;
@@ -46,9 +51,6 @@ public:
     // counters gives, they would meet.
     bool hasSharedFolderAndExtension() const { return m_crowdedGroups > 0; }
 
-    // Makes room for `more` records to come, so that a drop whose count is known moves
-    // no record as the table grows; never less than the room that doubling would give.
-    void reserve(std::size_t more);
     // Appends a record whose nID is already chosen and unique.
     void append(FILESTRUCT rec);
     // Appends the record unless containsEntry(rec); false when it was listed already.
@@ -61,11 +63,12 @@ public:
     // Removes record i; the records after it keep their order.
     void removeAt(std::size_t i);
     // Removes the records at these indexes, as removeAt one by one would. Many records go
-    // in one pass over the entry index instead of a look-up each.
+    // in one pass over the entry index instead of a look-up each. Where the gaps then
+    // outnumber the records, they are closed.
     void removeAll(std::span<const std::size_t> indexes);
     void clear();
     // Where the records end now; removeFrom(mark) takes back every record appended since
-    // (the mark is an index: it holds until records() or clear()).
+    // (the mark is an index: it holds until closeGaps() or clear()).
     std::size_t mark() const { return m_records.size(); }
     void removeFrom(std::size_t mark);
 
@@ -91,7 +94,7 @@ private:
     void countIn(const FILESTRUCT& rec, int change);
     void adoptIdentity(const FolderRef& folder);
 
-    std::vector<FILESTRUCT> m_records; // a gap is a record with nID 0
+    StableStore<FILESTRUCT> m_records; // a gap is a record with nID 0
     std::size_t m_gaps = 0;
     std::vector<int> m_indexOfId; // by id; -1 where no record holds it
     IdAllocator m_ids;

@@ -39,8 +39,15 @@ struct NamesWithPresentName {
     std::string operator()(const FILESTRUCT& r) const { return WithPresentName(r.strNewName, r.strName); }
 };
 
-template <typename NewNameOf>
-bool AnyConflict(std::span<const FILESTRUCT> records, NewNameOf newNameOf)
+// The records of a table by index, its gaps among them: a gap has no new name.
+struct TableSlots {
+    const FileTable& files;
+    std::size_t size() const { return files.slotCount(); }
+    const FILESTRUCT& operator[](std::size_t i) const { return files[i]; }
+};
+
+template <typename Records, typename NewNameOf>
+bool AnyConflict(const Records& records, NewNameOf newNameOf)
 {
     // Only names that still hold "%s" can conflict, and only when their hashes meet.
     // The hashes are spread over buckets by their top bits in two sequential passes, so a
@@ -93,6 +100,11 @@ bool IsConflict(const FILESTRUCT& a, const FILESTRUCT& b)
 bool HasConflict(std::span<const FILESTRUCT> records)
 {
     return AnyConflict(records, PlainNames{});
+}
+
+bool HasConflictWithPresentNames(const FileTable& files)
+{
+    return AnyConflict(TableSlots{files}, NamesWithPresentName{});
 }
 
 bool HasConflictWithPresentNames(std::span<const FILESTRUCT> records)

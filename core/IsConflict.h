@@ -1,5 +1,6 @@
 #pragma once
 #include "core/FILESTRUCT.h"
+#include "core/FileTable.h"
 #include <span>
 
 // True when both records lie in the same directory, get the same new name and have the
@@ -13,7 +14,8 @@ bool IsConflict(const FILESTRUCT& a, const FILESTRUCT& b);
 // preview over a million rows stays linear.
 bool HasConflict(std::span<const FILESTRUCT> records);
 
-// The same, where the new names may hold "%name": two records meet when their new names
-// are equal once each has its present name put in, and both still hold a "%s" of their own
-// (a "%s" in a present name is part of that name, not a token).
+// The same over a table's records, where the new names may hold "%name": two records meet
+// when their new names are equal once each has its present name put in, and both still
+// hold a "%s" of their own (a "%s" in a present name is part of that name, not a token).
+bool HasConflictWithPresentNames(const FileTable& files);
 bool HasConflictWithPresentNames(std::span<const FILESTRUCT> records);

@@ -30,8 +30,6 @@ void CExDlg::OnDropFiles(const std::vector<std::string>& paths)
         return;
     const CListCtrl::CUpdate update(m_List);
     const AddedSince before{m_Files.mark(), m_List.GetItemCount()};
-    // Each dropped file is one record at least: a drop of a million files moves none.
-    m_Files.reserve(paths.size());
     {
         CLongWork work(m_Port, LongWorkKind::Walk);
         int found = 0;
@@ -78,7 +76,6 @@ void CExDlg::OnAdd()
 
     const CListCtrl::CUpdate update(m_List);
     const AddedSince before{m_Files.mark(), m_List.GetItemCount()};
-    m_Files.reserve(files.size());
     {
         CLongWork work(m_Port, LongWorkKind::Walk);
         FolderCache folders;

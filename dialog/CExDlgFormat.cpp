@@ -60,7 +60,7 @@ bool CExDlg::NewNamesConflictByScan()
     const int rows = m_List.GetItemCount();
     for (int r = 0; r < rows; ++r)
         NewNameOf(r);
-    return HasConflictWithPresentNames(m_Files.records());
+    return HasConflictWithPresentNames(m_Files);
 }
 
 // The row's record, its new name brought up to the preview run that reached the row.

@@ -3,6 +3,7 @@
 #include "core/PathText.h"
 
 #include <gtest/gtest.h>
+#include <numeric>
 #include <type_traits>
 #include <utility>
 
@@ -88,7 +89,8 @@ TEST(FileTable, IndexOfIdFollowsRemovals)
     t.removeAt(0); // id 1
     const std::vector<int> remaining = {2, 4, 5, 6};
     ASSERT_EQ(t.size(), remaining.size());
-    ASSERT_EQ(t.records().size(), remaining.size());
+    t.closeGaps();
+    ASSERT_EQ(t.slotCount(), remaining.size());
     for (std::size_t i = 0; i < remaining.size(); ++i) {
         EXPECT_EQ(t[i].nID, remaining[i]);
         EXPECT_EQ(t.indexOfId(remaining[i]), static_cast<int>(i));
@@ -97,6 +99,30 @@ TEST(FileTable, IndexOfIdFollowsRemovals)
         EXPECT_EQ(t.indexOfId(gone), -1) << gone;
     EXPECT_FALSE(t.containsEntry(Record(0, "/d/", "f0", "")));
     EXPECT_TRUE(t.containsEntry(Record(0, "/d/", "f1", "")));
+}
+
+// A record stays where it is while thousands are added after it (a drop holds on to
+// records as it lists), and the gaps a large removal leaves are closed once they
+// outnumber the records, so a list that shrank does not keep its old length.
+TEST(FileTable, RecordsStayPutAsTheTableGrowsAndGapsCloseWhenTheyOutnumberRecords)
+{
+    FileTable t;
+    ASSERT_TRUE(Add(t, "/d/", "first", "x"));
+    const FILESTRUCT* first = &t[0];
+    for (int i = 0; i < 5000; ++i)
+        ASSERT_TRUE(Add(t, "/d/", Numbered("f", i), "x"));
+    EXPECT_EQ(&t[0], first);
+
+    std::vector<std::size_t> firstHalf(2500);
+    std::iota(firstHalf.begin(), firstHalf.end(), std::size_t{0});
+    t.removeAll(firstHalf);
+    EXPECT_EQ(t.slotCount(), 5001u) << "as many gaps as records: they wait";
+    t.removeAll(std::vector<std::size_t>{2500});
+    ASSERT_EQ(t.slotCount(), t.size());
+    EXPECT_EQ(t[0].strName, "f2500");
+    EXPECT_EQ(t.indexOfId(t[2499].nID), 2499);
+    EXPECT_FALSE(t.containsEntry(Record(0, "/d/", "f2499", "x")));
+    EXPECT_TRUE(t.containsEntry(Record(0, "/d/", "f4999", "x")));
 }
 
 // Removing records together leaves the table that removing them one by one leaves: the
@@ -124,12 +150,12 @@ TEST(FileTable, RemovingTogetherEqualsRemovingOneByOne)
         ASSERT_EQ(together.size(), oneByOne.size());
         EXPECT_EQ(together.nextId(), oneByOne.nextId());
         EXPECT_EQ(together.hasSharedFolderAndExtension(), oneByOne.hasSharedFolderAndExtension());
-        const auto kept = oneByOne.records();
-        const auto left = together.records();
-        ASSERT_EQ(left.size(), kept.size());
-        for (std::size_t i = 0; i < kept.size(); ++i) {
-            EXPECT_EQ(left[i].nID, kept[i].nID);
-            EXPECT_EQ(together.indexOfId(kept[i].nID), static_cast<int>(i));
+        oneByOne.closeGaps();
+        together.closeGaps();
+        ASSERT_EQ(together.slotCount(), oneByOne.slotCount());
+        for (std::size_t i = 0; i < oneByOne.slotCount(); ++i) {
+            EXPECT_EQ(together[i].nID, oneByOne[i].nID);
+            EXPECT_EQ(together.indexOfId(oneByOne[i].nID), static_cast<int>(i));
         }
         for (int i = 0; i < 20; ++i) {
             const FILESTRUCT probe = Record(0, Numbered("/d", i % 3, "/"), Numbered("f", i), i < 10 ? "jpg" : Numbered("e", i));
@@ -246,7 +272,8 @@ TEST(FileTable, RemoveFromTakesBackWhatWasAppendedSinceTheMark)
     EXPECT_EQ(t.nextId(), nextBefore);
     EXPECT_FALSE(t.containsEntry(Record(0, "/d/", "new1", "x")));
     EXPECT_TRUE(t.containsEntry(Record(0, "/d/", "f3", "x")));
-    ASSERT_EQ(t.records().size(), 3u);
+    t.closeGaps();
+    ASSERT_EQ(t.slotCount(), 3u);
     EXPECT_EQ(t[2].strName, "f3");
     EXPECT_TRUE(Add(t, "/d/", "new1", "x"));
 }

@@ -65,8 +65,8 @@ TEST(Win32Records, TwoFilesSwapNames)
     for (const FILESTRUCT& rec : Walked(dir.path()))
         files.append(rec);
     ASSERT_EQ(files.size(), 2u);
-    const std::string first = files.records()[0].strName;
-    const std::string second = files.records()[1].strName;
+    const std::string first = files[0].strName;
+    const std::string second = files[1].strName;
     const std::vector<RingMove> ring = {{0, second}, {1, first}};
     const RingOutcome out = CloseRing(files, ring);
     EXPECT_EQ(out.error, FsCause::None);
