@@ -94,6 +94,26 @@ TEST(HasConflict, FindsPairFarApartAmongManyRecords)
     EXPECT_TRUE(HasConflict(recs));
 }
 
+// A removed record leaves a gap in the table until the gaps are closed: the name it was
+// to have meets no one.
+TEST(HasConflict, ARemovedRecordOfATableConflictsNoMore)
+{
+    FileTable files;
+    for (int id = 1; id <= 3; ++id) {
+        FILESTRUCT r = Rec("/d/", "", "jpg");
+        r.strName = "f" + std::to_string(id);
+        r.nID = id;
+        files.append(std::move(r));
+    }
+    files.setNewName(0, "Photo %s", 1);
+    files.setNewName(1, "Photo %s", 1);
+    files.setNewName(2, "%name %s", 1);
+    EXPECT_TRUE(HasConflictWithPresentNames(files));
+    files.removeAt(1);
+    ASSERT_EQ(files.slotCount(), 3u);
+    EXPECT_FALSE(HasConflictWithPresentNames(files));
+}
+
 // Every pair tested one by one, as the slow scan would.
 bool AnyPairConflicts(const std::vector<FILESTRUCT>& recs)
 {
