@@ -45,6 +45,12 @@ if $fresh; then
   wineboot -i >/dev/null 2>&1
   # Without a window manager every closed window would wait for one to answer.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  # A new prefix's first server is left with a second set of Wine's services; half a
+  # minute on, every program with a window waits about 20 s to start. The run starts
+  # with a server of its own, as it would in a prefix made by an earlier run.
+  wineserver -k
+  wineserver -w
+  wineserver -p || true
 fi
 
 # Wine's own services start with the first program and live as long as the server; they
