@@ -9,19 +9,19 @@
 template <typename T, std::size_t BlockCount = 1024>
 class StableStore {
 public:
-    std::size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
+    std::size_t size() const
+    {
+        return m_blocks.empty() ? 0 : (m_blocks.size() - 1) * BlockCount + m_blocks.back().size();
+    }
 
     T& operator[](std::size_t i) { return m_blocks[i / BlockCount][i % BlockCount]; }
     const T& operator[](std::size_t i) const { return m_blocks[i / BlockCount][i % BlockCount]; }
-    T& back() { return (*this)[m_size - 1]; }
 
     void push_back(T&& value)
     {
         if (m_blocks.empty() || m_blocks.back().size() == BlockCount)
             m_blocks.emplace_back().reserve(BlockCount);
         m_blocks.back().push_back(std::move(value));
-        ++m_size;
     }
 
     void pop_back()
@@ -29,24 +29,19 @@ public:
         m_blocks.back().pop_back();
         if (m_blocks.back().empty())
             m_blocks.pop_back();
-        --m_size;
     }
 
     // Drops the elements from index n on.
     void truncate(std::size_t n)
     {
-        while (m_size > n)
+        while (size() > n)
             pop_back();
     }
 
     // Lets go of every element and all the memory they held.
-    void clear()
-    {
-        m_blocks = {};
-        m_size = 0;
-    }
+    void clear() { m_blocks = {}; }
 
 private:
-    std::vector<std::vector<T>> m_blocks; // each reserved to BlockCount, never past it
-    std::size_t m_size = 0;
+    // Each reserved to BlockCount and full but the last, which is never empty.
+    std::vector<std::vector<T>> m_blocks;
 };
