@@ -87,9 +87,24 @@ std::optional<Breach> CaseChecker::AfterStep(ScenarioContext& ctx, const Step& s
         breach = CheckPassEnd(ctx, step);
     if (!breach && step.refreshesPreview)
         breach = CheckPreviewAgainstFullComputation(ctx);
-    m_rowsBefore = RowsNow(ctx);
+    std::vector<RowState> rows = RowsNow(ctx);
+    if (RenamedInLetterCaseOnly(m_rowsBefore, rows) && OnFatDisk(ctx.sandbox.Absolute(kTree)))
+        m_fatDiskSpoilt = true;
+    m_rowsBefore = std::move(rows);
     m_repliesBefore = ctx.modals.GivenReplies().size();
     return breach;
+}
+
+bool CaseChecker::RenamedInLetterCaseOnly(const std::vector<RowState>& before, const std::vector<RowState>& now)
+{
+    std::map<int, const std::string*> nameBefore;
+    for (const RowState& row : before)
+        nameBefore[row.id] = &row.name;
+    return std::any_of(now.begin(), now.end(), [&](const RowState& row) {
+        const auto found = nameBefore.find(row.id);
+        return row.id != 0 && found != nameBefore.end() && *found->second != row.name
+            && Lowered(*found->second) == Lowered(row.name);
+    });
 }
 
 void CaseChecker::TrackNewRecords(ScenarioContext& ctx)

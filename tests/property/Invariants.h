@@ -58,6 +58,11 @@ public:
     std::optional<Breach> AfterStep(ScenarioContext& ctx, const Step& step);
     // What the screen and the disk offer the next step.
     LiveState Live(ScenarioContext& ctx) const;
+    // fusefat renames a file by first deleting the entry that holds its new name: where the
+    // names differ only in letter case that entry is the file's own, whose clusters are then
+    // free for the next file to take, and a later rename may spin for ever. A case on the
+    // FAT disk ends once a rename changed only letter case.
+    bool FatDiskSpoilt() const { return m_fatDiskSpoilt; }
 
 private:
     struct Tracked {
@@ -73,6 +78,7 @@ private:
         bool operator==(const RowState&) const = default;
     };
     std::vector<RowState> RowsNow(ScenarioContext& ctx) const;
+    static bool RenamedInLetterCaseOnly(const std::vector<RowState>& before, const std::vector<RowState>& now);
     void TrackNewRecords(ScenarioContext& ctx);
     std::optional<Breach> CheckDisk(ScenarioContext& ctx) const;
     std::optional<Breach> CheckEntries(ScenarioContext& ctx) const;
@@ -90,4 +96,5 @@ private:
     std::set<std::string> m_dropped;    // what the steps dropped, as they meant it
     std::vector<RowState> m_rowsBefore; // as the last step left them
     std::size_t m_repliesBefore = 0;    // failure boxes answered before this step
+    bool m_fatDiskSpoilt = false;
 };

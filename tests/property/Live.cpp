@@ -95,7 +95,9 @@ LiveState CaseChecker::Live(ScenarioContext& ctx) const
         }
     }
     for (const std::string& folder : folders) {
-        if (unsafe.count(folder) == 0 && std::count(folder.begin(), folder.end(), '/') >= 2)
+        // fusefat loses what a folder holds when it renames the folder, so on the FAT disk
+        // no other program renames one.
+        if (!live.caseless && unsafe.count(folder) == 0 && std::count(folder.begin(), folder.end(), '/') >= 2)
             live.movable.push_back(folder);
         if (unsafe.count(folder) == 0) {
             live.droppable.push_back(folder);

@@ -150,7 +150,10 @@ const CommandEntry kDiskCommands[] = {
      "renames a file, link or folder behind the program's back, never onto anything (NEWPATH's folders are made)", 2, 2,
      false, Move},
     {"mount-fat", "PATH",
-     "mounts a fresh FAT disk at PATH (fusefat), which ignores letter case; unmounted when the script ends", 1, 1,
+     "mounts a fresh FAT disk at PATH (fusefat), which ignores letter case; unmounted when the script ends "
+     "(fusefat renames a folder by making a new, empty one, and a file by deleting first what holds the new "
+     "name: a rename that changes only letter case frees the file's data)",
+     1, 1,
      false, MountFat},
     {"expect-files", "PATH...",
      "the set of all files and links below the sandbox (relative paths, links not followed, folders not listed) is "
