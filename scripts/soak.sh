@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs COUNT property cases (seeds 1 to COUNT) in one process per core and prints the
-# failing cases, then one line "N passed, N failed" for them all.
+# failing cases and those cut short, then one line "N passed, N failed, N cut short" for them
+# all. A case is cut short when its FAT test disk stopped answering; it fails nothing.
 set -euo pipefail
 build=$1
 count=${2:-10000}
@@ -17,12 +18,14 @@ done
 wait || true
 passed=0
 failed=0
+cut=0
 for f in "$out"/*; do
-  grep -v -E '^[0-9]+ passed, [0-9]+ failed$' "$f" || true
+  grep -v -E '^[0-9]+ passed, [0-9]+ failed, [0-9]+ cut short$' "$f" || true
   line=$(tail -n 1 "$f")
-  [[ $line =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]] || { echo "a batch ended early: $line"; failed=$((failed + 1)); continue; }
+  [[ $line =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed,\ ([0-9]+)\ cut\ short$ ]] || { echo "a batch ended early: $line"; failed=$((failed + 1)); continue; }
   passed=$((passed + BASH_REMATCH[1]))
   failed=$((failed + BASH_REMATCH[2]))
+  cut=$((cut + BASH_REMATCH[3]))
 done
-echo "$passed passed, $failed failed"
+echo "$passed passed, $failed failed, $cut cut short"
 [ "$failed" -eq 0 ]

@@ -71,7 +71,7 @@ public:
         hooks.afterCommand = [this](ScenarioContext& ctx, std::size_t index) { return AfterCommand(ctx, index); };
         if (m_rng != nullptr)
             hooks.moreCommands = [this](ScenarioContext& ctx, std::vector<ScriptCommand>& commands) {
-                if (static_cast<int>(m_result.steps.size()) < m_stepsWanted) {
+                if (static_cast<int>(m_result.steps.size()) < m_stepsWanted && !m_checker.FatDiskSpoilt()) {
                     m_result.steps.push_back(MakeStep(*m_rng, m_checker.Live(ctx)));
                     AppendStep(commands, m_result.steps.back());
                 }
@@ -173,7 +173,8 @@ RunResult Replay(const std::vector<ScriptCommand>& setUp, const std::vector<Step
 }
 
 // Drops steps one at a time, from the last, while the case still breaks the same way.
-std::vector<Step> Shrink(const std::vector<ScriptCommand>& setUp, std::vector<Step> steps, const std::string& category)
+std::vector<Step> Shrink(const std::vector<ScriptCommand>& setUp, std::vector<Step> steps, const std::string& category,
+                         HungDiskWatch& watch)
 {
     for (int pass = 0; pass < 2; ++pass) {
         bool dropped = false;
@@ -181,7 +182,7 @@ std::vector<Step> Shrink(const std::vector<ScriptCommand>& setUp, std::vector<St
             std::vector<Step> fewer = steps;
             fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
             const RunResult result = Replay(setUp, fewer);
-            if (result.Failed() && result.Category() == category) {
+            if (!watch.TakeFired() && result.Failed() && result.Category() == category) {
                 fewer.resize(std::min(fewer.size(), result.failedStep + 1));
                 steps = std::move(fewer);
                 dropped = true;
@@ -193,44 +194,55 @@ std::vector<Step> Shrink(const std::vector<ScriptCommand>& setUp, std::vector<St
     return steps;
 }
 
+// The case as a script that does what happened, from the set-up to the last step run.
+std::string Script(std::uint64_t seed, const std::vector<ScriptCommand>& setUp, const RunResult& result)
+{
+    std::string script = "# property case " + std::to_string(seed) + "\n";
+    for (const ScriptCommand& command : setUp)
+        script += LineOf(command) + "\n";
+    for (std::size_t i = 0; i < result.steps.size(); ++i) {
+        const bool happened = i < result.lines.size();
+        if (happened) {
+            for (const std::string& line : result.lines[i])
+                script += line + "\n";
+        } else {
+            for (const ScriptCommand& command : result.steps[i].commands)
+                script += LineOf(command) + "\n";
+        }
+    }
+    if (result.breach)
+        script += result.breach->check + "\n";
+    return script;
+}
+
 std::string Report(std::uint64_t seed, const std::vector<ScriptCommand>& setUp, const RunResult& result)
 {
     std::string report = "seed " + std::to_string(seed) + ": ";
     if (result.Failed())
         report += (result.breach ? result.breach->what : result.failure->message) + "\n";
-    report += "# property case " + std::to_string(seed) + "\n";
-    for (const ScriptCommand& command : setUp)
-        report += LineOf(command) + "\n";
-    for (std::size_t i = 0; i < result.steps.size(); ++i) {
-        const bool happened = i < result.lines.size();
-        if (happened) {
-            for (const std::string& line : result.lines[i])
-                report += line + "\n";
-        } else {
-            for (const ScriptCommand& command : result.steps[i].commands)
-                report += LineOf(command) + "\n";
-        }
-    }
-    if (result.breach)
-        report += result.breach->check + "\n";
-    return report;
+    return report + Script(seed, setUp, result);
 }
 
 } // namespace
 
-CaseOutcome RunPropertyCase(std::uint64_t seed, bool show)
+CaseOutcome RunPropertyCase(std::uint64_t seed, HungDiskWatch& watch, bool show)
 {
     Rng rng(seed);
     const std::vector<ScriptCommand> setUp = MakeSetUp(rng);
     const int stepsWanted = rng.Int(6, 20);
+    watch.TakeFired();
     RunResult first = CaseRun(setUp, {}, &rng, stepsWanted).Run();
+    if (watch.TakeFired())
+        return {false, true,
+                "seed " + std::to_string(seed) + ": cut short, its FAT disk's server stopped answering\n"
+                    + Script(seed, setUp, first)};
     if (!first.Failed())
-        return {true, show ? Report(seed, setUp, first) : std::string()};
+        return {true, false, show ? Report(seed, setUp, first) : std::string()};
     std::vector<Step> steps = first.steps;
     steps.resize(std::min(steps.size(), first.failedStep + 1));
-    steps = Shrink(setUp, std::move(steps), first.Category());
+    steps = Shrink(setUp, std::move(steps), first.Category(), watch);
     RunResult last = Replay(setUp, steps);
-    if (!last.Failed() || last.Category() != first.Category())
+    if (watch.TakeFired() || !last.Failed() || last.Category() != first.Category())
         last = std::move(first); // the shrunk case no longer breaks: show the whole one
-    return {false, Report(seed, setUp, last)};
+    return {false, false, Report(seed, setUp, last)};
 }

@@ -16,6 +16,10 @@ std::string FatMountUnavailable();
 // Makes a fresh FAT disk image at image and mounts it at mountPoint (an existing folder).
 std::string MountFatImage(const std::string& image, const std::string& mountPoint);
 void UnmountFat(const std::string& mountPoint);
+// Kills the server of every FAT disk this process has mounted and not unmounted, so that a
+// call waiting on one fails instead of waiting for good (fusefat spins for ever on some
+// renames that change only letter case). Safe from any thread; returns how many it killed.
+int KillFatServers();
 
 // The script commands this host cannot carry out, each with why: a script that uses one
 // is not runnable here, and says so rather than pass.

@@ -60,6 +60,11 @@ void UnmountFat(const std::string&)
 {
 }
 
+int KillFatServers()
+{
+    return 0;
+}
+
 // Symbolic links need a privilege on Windows and Wine makes none on the disk below it;
 // the rest name POSIX calls and errors, or Linux's FUSE disks.
 const std::vector<AbsentCommand>& CommandsAbsentHere()
