@@ -21,8 +21,21 @@ public:
     {
     }
 
-    // Runs the next command; false once the script has ended.
+    // Runs the next command; false once the script has ended. It is called from the
+    // dialog's event loop, which no exception may cross: one that did would leave the dialog
+    // pointing at a loop that is gone, and its destructor would end that loop.
     bool Step()
+    {
+        try {
+            return RunNext();
+        } catch (const std::exception& e) {
+            m_ctx.state.Fail(*Mismatch("the command to finish", std::string("an exception: ") + e.what()));
+            return Finish();
+        }
+    }
+
+private:
+    bool RunNext()
     {
         if (m_next == m_commands.size() && m_hooks.moreCommands && !m_ctx.state.Failed())
             m_hooks.moreCommands(m_ctx, m_commands);
@@ -42,7 +55,6 @@ public:
         return true;
     }
 
-private:
     bool Finish()
     {
         m_ctx.screen.EndDialog();

@@ -2,7 +2,6 @@
 #include "support/HostCalls.h"
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 bool WriteFile(const std::string& path, std::string_view content)
 {
@@ -15,7 +14,18 @@ std::optional<std::string> TryReadFile(const std::string& path)
     std::ifstream in(NativePath(path), std::ios::binary);
     if (!in)
         return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    // The stream's own read, not an iterator over its buffer: the buffer throws when the
+    // disk fails a read (a folder's path, a disk whose server has gone), and read turns
+    // that into the stream's bad state.
+    std::string bytes;
+    char chunk[1 << 16];
+    do {
+        in.read(chunk, sizeof chunk);
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    } while (in);
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
 }
 
 std::string ReadFile(const std::string& path)
