@@ -20,7 +20,6 @@ fuzz: DEPS = build fuzz
 package: DEPS = build package
 check-windows-headers: DEPS = windows
 windows: DEPS = windows
-test-windows: DEPS = windows wine
 
 deps:
 	@scripts/install-deps.sh $(DEPS)
@@ -69,8 +68,11 @@ windows: deps
 	@$(WINDOWS_CMAKE) $(WINDOWS_CMAKE_OPTIONS) >/dev/null
 	@cmake --build $(BUILD_WIN) -j $(JOBS)
 
+# Wine is asked for here rather than through DEPS: the `windows` prerequisite's own DEPS
+# would win over a value this target gave it.
 test-windows: WINDOWS_CMAKE_OPTIONS = -DQUILLFOLD_TESTS=ON
 test-windows: windows
+	@scripts/install-deps.sh wine
 	@scripts/test-windows.sh $(BUILD_WIN) -j $(JOBS)
 
 # The whole suite again, built with AddressSanitizer and UBSan in its own folder.

@@ -4,6 +4,8 @@
 #include "support/TempDir.h"
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -58,7 +60,8 @@ protected:
     ProcessResult Run(std::vector<std::string> args)
     {
         args.insert(args.begin(), {"/bin/bash", kScript});
-        return RunProcess(args, EnvironmentWith({{"PATH", m_stubs.path() + ":/usr/bin:/bin"}, {"STUBS", m_stubs.path()}}));
+        return RunProcess(args,
+                          EnvironmentWith({{"PATH", m_stubs.path() + ":/usr/bin:/bin"}, {"STUBS", m_stubs.path()}}));
     }
     std::vector<std::string> Packages(const std::vector<std::string>& groups)
     {
@@ -165,8 +168,8 @@ TEST_F(SetupScript, RefusesAnUnknownGroup)
 TEST(SetupPackages, CoexistWithWhatThisMachineHas)
 {
     std::vector<std::string> args = {"apt-get", "install", "-s", "--no-remove"};
-    const ProcessResult listed = RunProcess({"/bin/bash", kScript, "--list", "build", "test", "fuzz", "bench", "package"},
-                                            EnvironmentWith({}));
+    const ProcessResult listed =
+        RunProcess({"/bin/bash", kScript, "--list", "build", "test", "fuzz", "bench", "package"}, EnvironmentWith({}));
     ASSERT_EQ(listed.exitCode, 0);
     for (const std::string& p : Lines(listed.out))
         args.push_back(p);
@@ -176,6 +179,31 @@ TEST(SetupPackages, CoexistWithWhatThisMachineHas)
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     for (const std::string& line : Lines(r.out))
         EXPECT_NE(line.rfind("Remv ", 0), 0u) << line;
+}
+
+// Each make target sets up the groups that it needs, on a machine that has none of them:
+// a target whose prerequisite asks for packages of its own must still get its own.
+TEST(SetupPackages, EveryMakeTargetAsksForItsGroups)
+{
+    const std::map<std::string, std::set<std::string>> kNeeds = {
+        {"run", {"build"}},          {"test", {"build", "test"}},           {"test-sanitize", {"build", "test"}},
+        {"soak", {"build", "test"}}, {"bench", {"build", "bench"}},         {"fuzz", {"build", "fuzz"}},
+        {"windows", {"windows"}},    {"test-windows", {"windows", "wine"}}, {"package", {"build", "package"}}};
+    for (const auto& [target, needs] : kNeeds) {
+        const ProcessResult r = RunProcess({"make", "-n", "-C", QUILLFOLD_SOURCE_DIR, target},
+                                           EnvironmentWith({{"MAKEFLAGS", std::nullopt}, {"MAKELEVEL", std::nullopt}}));
+        ASSERT_EQ(r.exitCode, 0) << target << ": " << r.err;
+        std::set<std::string> asked;
+        for (const std::string& line : Lines(r.out)) {
+            const std::size_t call = line.find("scripts/install-deps.sh ");
+            if (call == std::string::npos)
+                continue;
+            std::istringstream groups(line.substr(call + std::string("scripts/install-deps.sh ").size()));
+            for (std::string group; groups >> group;)
+                asked.insert(group);
+        }
+        EXPECT_EQ(asked, needs) << target;
+    }
 }
 
 } // namespace
