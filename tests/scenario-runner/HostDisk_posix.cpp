@@ -1,4 +1,5 @@
 #include "HostDisk.h"
+#include "support/Files.h"
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -7,8 +8,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <string_view>
 #include <unistd.h>
@@ -67,8 +66,7 @@ FatMounts& Mounted()
 // The arguments a process was started with; none when it is gone or not ours to read.
 std::vector<std::string> CommandLine(const std::string& pid)
 {
-    std::ifstream file("/proc/" + pid + "/cmdline", std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string text = ReadFile("/proc/" + pid + "/cmdline");
     std::vector<std::string> args;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find('\0', start), text.size());
