@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
-#include "core/PathText.h"
-#include "core/UriList.h"
+#include "core/listing/UriList.h"
+#include "core/text/PathText.h"
 #include <sys/stat.h>
 
 namespace {

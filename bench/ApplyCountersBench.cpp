@@ -1,7 +1,7 @@
 // One expansion of a pasted format of wide counters, by the format's length in bytes:
 // the time should grow with the length, not with its square.
 #include "BenchSupport.h"
-#include "core/ApplyCounters.h"
+#include "core/format/ApplyCounters.h"
 #include <string>
 
 namespace {

@@ -2,7 +2,7 @@
 // done, against a bare recursive read of the same folders that makes the same system
 // calls and puts each folder's names in the same natural order as the list does.
 #include "BenchSupport.h"
-#include "core/NaturalSort.h"
+#include "core/text/NaturalOrder.h"
 #include "dialog/resource.h"
 #include <algorithm>
 #include <dirent.h>

@@ -2,7 +2,7 @@
 // cost: expanding the format for every row and hashing the names; and a keystroke over a
 // million rows against one over a thousand, which shows what the view's share grows by.
 #include "BenchSupport.h"
-#include "core/ApplyCounters.h"
+#include "core/format/ApplyCounters.h"
 #include <string>
 #include <unordered_set>
 
@@ -72,4 +72,9 @@ void FormatKeystrokeNoCounter(benchmark::State& state)
 
 BENCHMARK(FormatLowerBound)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FormatKeystroke)->Arg(1000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(FormatKeystrokeNoCounter)->Arg(1000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FormatKeystrokeNoCounter)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -2,7 +2,7 @@
 // no-replace renames there and back; and the same with a format that renumbers the files,
 // against the first.
 #include "BenchSupport.h"
-#include "core/PathText.h"
+#include "core/text/PathText.h"
 #include "dialog/resource.h"
 #include <algorithm>
 #include <fcntl.h>

@@ -1,8 +1,8 @@
 #pragma once
-#include "core/FileRecord.h"
-#include "core/FileTable.h"
-#include "core/FolderWalk.h"
-#include "core/PreviewRuns.h"
+#include "core/format/PreviewRuns.h"
+#include "core/listing/FileRecord.h"
+#include "core/listing/FileTable.h"
+#include "core/listing/FolderWalk.h"
 #include "dialog/CListCtrl.h"
 #include "dialog/CONTROL.h"
 #include "dialog/CWindowMemory.h"

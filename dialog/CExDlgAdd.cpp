@@ -1,7 +1,7 @@
-#include "core/FolderCache.h"
-#include "core/NaturalSort.h"
-#include "core/PathText.h"
 #include "core/fs/FileSystem.h"
+#include "core/listing/FolderCache.h"
+#include "core/text/NaturalOrder.h"
+#include "core/text/PathText.h"
 #include "dialog/CExDlg.h"
 #include "dialog/CListCtrl.h"
 

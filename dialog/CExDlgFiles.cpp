@@ -1,5 +1,5 @@
-#include "core/FileRecord.h"
-#include "core/SplitPath.h"
+#include "core/listing/FileRecord.h"
+#include "core/text/PathText.h"
 #include "dialog/CExDlg.h"
 #include "dialog/CListCtrl.h"
 

@@ -1,4 +1,4 @@
-#include "core/FileRecord.h"
+#include "core/listing/FileRecord.h"
 #include "dialog/CExDlg.h"
 #include "dialog/CListCtrl.h"
 #include <algorithm>

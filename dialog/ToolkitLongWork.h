@@ -1,5 +1,5 @@
 #pragma once
-#include "core/LongWorkPace.h"
+#include "dialog/LongWorkPace.h"
 #include <functional>
 #include <string_view>
 

@@ -1,11 +1,11 @@
 #!/usr/bin/perl
-# Writes core/AccentFolding.cpp from the Unicode data that comes with Perl: each character
+# Writes core/text/AccentFolding.cpp from the Unicode data that comes with Perl: each character
 # whose canonical decomposition is one base character followed by combining marks maps to
 # that base ("É" to "E", "ǻ" to "a", the Angstrom sign to "A"), and the combining marks
 # that those decompositions use are listed, so the core can compare names without
 # their accents the same in every locale, without a library. Decompositions that hold two
 # base characters (Hangul syllables and the like) are left alone.
-#   scripts/gen-accent-folding.pl > core/AccentFolding.cpp
+#   scripts/gen-accent-folding.pl > core/text/AccentFolding.cpp
 use strict;
 use warnings;
 use Unicode::UCD qw(prop_invmap prop_invlist);
@@ -78,7 +78,7 @@ print <<"HEAD";
 // (Perl's Unicode::UCD): $base_count characters that decompose canonically to one base
 // character and combining marks, and the $mark_count combining marks they use. Do not edit;
 // run the script again instead.
-#include "core/AccentFolding.h"
+#include "core/text/AccentFolding.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "core/fs/ExchangeNames.h"
-#include "core/PathText.h"
 #include "core/fs/FileSystem.h"
+#include "core/text/PathText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/fs/RenameNoReplace.h"
-#include "core/NaturalOrder.h"
-#include "core/PathText.h"
 #include "core/fs/FileSystem.h"
+#include "core/text/NaturalOrder.h"
+#include "core/text/PathText.h"
 
 #include <chrono>
 #include <thread>

@@ -1,7 +1,7 @@
 // ApplyCounters against the algorithm as written: every pass searches from the start,
 // so no "%counter" is left, and each expansion is X + n printed with at least Y digits.
 #include "FuzzCheck.h"
-#include "core/ApplyCounters.h"
+#include "core/format/ApplyCounters.h"
 #include <cinttypes>
 #include <cstdint>
 #include <cstring>

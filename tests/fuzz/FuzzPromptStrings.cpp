@@ -3,7 +3,7 @@
 // Input: the name, then the answers, each after a zero byte; an answer that begins with
 // byte 1 is a cancel, and running out of answers is one too.
 #include "FuzzCheck.h"
-#include "core/PromptStrings.h"
+#include "core/format/PromptStrings.h"
 #include <cstdint>
 #include <string>
 #include <vector>

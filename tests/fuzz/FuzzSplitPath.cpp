@@ -1,6 +1,6 @@
 // SplitPath's parts join back to the path, and each part is what its name says.
 #include "FuzzCheck.h"
-#include "core/SplitPath.h"
+#include "core/text/PathText.h"
 #include <cstdint>
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "Invariants.h"
 #include "Sandbox.h"
-#include "core/FileRecord.h"
-#include "core/PathText.h"
+#include "core/listing/FileRecord.h"
+#include "core/text/PathText.h"
 #include "dialog/CExDlg.h"
 #include "ui/qt/ListCtrl.h"
 #include <algorithm>

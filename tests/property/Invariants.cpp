@@ -2,7 +2,7 @@
 #include "AnswerQueue.h"
 #include "PreviewOracle.h"
 #include "Sandbox.h"
-#include "core/FileRecord.h"
+#include "core/listing/FileRecord.h"
 #include "dialog/CExDlg.h"
 #include "ui/qt/ListCtrl.h"
 #include <algorithm>

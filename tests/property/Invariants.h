@@ -4,7 +4,7 @@
 #include "ScenarioContext.h"
 #include "TreeLinks.h"
 #include "TreeSnapshot.h"
-#include "core/FILESTRUCT.h"
+#include "core/listing/FileRecord.h"
 #include <map>
 #include <set>
 #include <string>

@@ -1,7 +1,7 @@
 #include "AnswerQueue.h"
 #include "Invariants.h"
 #include "Sandbox.h"
-#include "core/RingRename.h"
+#include "core/rename/RingRename.h"
 #include "dialog/CExDlg.h"
 #include "ui/qt/ListCtrl.h"
 

@@ -1,6 +1,6 @@
 #include "AnswerQueue.h"
 #include "Invariants.h"
-#include "core/NameToken.h"
+#include "core/format/NameToken.h"
 #include "dialog/CExDlg.h"
 #include "ui/qt/ListCtrl.h"
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "core/AccentFolding.h"
+#include "core/text/AccentFolding.h"
 
 #include <gtest/gtest.h>
 

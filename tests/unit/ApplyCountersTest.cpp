@@ -1,4 +1,4 @@
-#include "core/ApplyCounters.h"
+#include "core/format/ApplyCounters.h"
 
 #include <gtest/gtest.h>
 

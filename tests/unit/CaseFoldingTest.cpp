@@ -1,4 +1,4 @@
-#include "core/CaseFolding.h"
+#include "core/text/CaseFolding.h"
 
 #include <gtest/gtest.h>
 

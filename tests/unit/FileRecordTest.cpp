@@ -1,4 +1,4 @@
-#include "core/FileRecord.h"
+#include "core/listing/FileRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -56,12 +56,9 @@ TEST(DisplayName, ShowsTheDotOfAnEmptyExtensionOnWindowsOnly)
         std::string posix, windows;
     };
     const std::vector<DisplayCase> cases = {
-        {"x", "txt", false, "x.txt", "x.txt"},
-        {"README", "", false, "README", "README."},
-        {"data", "", true, "data.", "data."},
-        {"", "jpg", false, ".jpg", ".jpg"},
-        {"a.tar", "gz", false, "a.tar.gz", "a.tar.gz"},
-        {"\xff", "", false, "\xff", "\xff."},
+        {"x", "txt", false, "x.txt", "x.txt"},          {"README", "", false, "README", "README."},
+        {"data", "", true, "data.", "data."},           {"", "jpg", false, ".jpg", ".jpg"},
+        {"a.tar", "gz", false, "a.tar.gz", "a.tar.gz"}, {"\xff", "", false, "\xff", "\xff."},
     };
     for (const DisplayCase& c : cases) {
         SCOPED_TRACE(c.base + "|" + c.ext);

@@ -1,6 +1,6 @@
-#include "core/FileTable.h"
-#include "core/NameCase.h"
-#include "core/PathText.h"
+#include "core/listing/FileTable.h"
+#include "core/text/NameCase.h"
+#include "core/text/PathText.h"
 
 #include <gtest/gtest.h>
 #include <numeric>
@@ -158,7 +158,8 @@ TEST(FileTable, RemovingTogetherEqualsRemovingOneByOne)
             EXPECT_EQ(together.indexOfId(oneByOne[i].nID), static_cast<int>(i));
         }
         for (int i = 0; i < 20; ++i) {
-            const FILESTRUCT probe = Record(0, Numbered("/d", i % 3, "/"), Numbered("f", i), i < 10 ? "jpg" : Numbered("e", i));
+            const FILESTRUCT probe =
+                Record(0, Numbered("/d", i % 3, "/"), Numbered("f", i), i < 10 ? "jpg" : Numbered("e", i));
             EXPECT_EQ(together.containsEntry(probe), oneByOne.containsEntry(probe)) << i;
         }
         // A removed file can be listed again.
@@ -346,8 +347,8 @@ TEST(FileTable, IdHoldingNameFollowsTheEntry)
     dottedAsker.bTrailingDot = true;
     FILESTRUCT elsewhere = Record(9, "/e/", "q", "txt");
     const std::vector<Case> cases = {
-        {asker, "a", 1},     {asker, "b", 0},          {elsewhere, "a", 4}, {noExt, "README", 2},
-        {noExt, "a.txt", 1}, {dottedAsker, "data", 3}, {noExt, "data", 0}, {asker, "./a", 1},   {asker, "README", 0},
+        {asker, "a", 1},          {asker, "b", 0},    {elsewhere, "a", 4}, {noExt, "README", 2}, {noExt, "a.txt", 1},
+        {dottedAsker, "data", 3}, {noExt, "data", 0}, {asker, "./a", 1},   {asker, "README", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.base);
@@ -369,9 +370,8 @@ TEST(FileTable, IdHoldingNameComparesLetterCaseAsThePlatformDoes)
         int posix, windows;
     };
     const std::vector<Case> cases = {
-        {"img_2", "jpg", 1, 1},   {"IMG_2", "jpg", 0, 1}, {"img_2", "JPG", 0, 1},
-        {"\xc3\xa4RGER", "txt", 0, 2}, {"readme", "", 0, 3}, {"img_3", "jpg", 0, 0},
-        {"IMG_2", "png", 0, 0},   {"./IMG_2", "jpg", 0, 1},
+        {"img_2", "jpg", 1, 1}, {"IMG_2", "jpg", 0, 1}, {"img_2", "JPG", 0, 1}, {"\xc3\xa4RGER", "txt", 0, 2},
+        {"readme", "", 0, 3},   {"img_3", "jpg", 0, 0}, {"IMG_2", "png", 0, 0}, {"./IMG_2", "jpg", 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.base + "." + c.ext);

@@ -1,4 +1,4 @@
-#include "core/FolderWalk.h"
+#include "core/listing/FolderWalk.h"
 #include "SeamFaults.h"
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "core/IdAllocator.h"
+#include "core/listing/IdAllocator.h"
 
 #include <gtest/gtest.h>
 

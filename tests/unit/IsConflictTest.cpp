@@ -1,5 +1,5 @@
-#include "core/IsConflict.h"
-#include "core/NameCase.h"
+#include "core/format/IsConflict.h"
+#include "core/text/NameCase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/NameToken.h"
-#include "core/IsConflict.h"
-#include "core/PromptStrings.h"
+#include "core/format/NameToken.h"
+#include "core/format/IsConflict.h"
+#include "core/format/PromptStrings.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "core/NaturalOrder.h"
+#include "core/text/NaturalOrder.h"
 
 #include <gtest/gtest.h>
 

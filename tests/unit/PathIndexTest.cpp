@@ -1,4 +1,4 @@
-#include "core/PathIndex.h"
+#include "core/listing/PathIndex.h"
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "core/PathText.h"
+#include "core/text/PathText.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +43,13 @@ TEST(PathText, SplitsAtTheLastSeparator)
 TEST(PathText, ComponentsLeaveOutEmptyParts)
 {
     const std::vector<std::pair<std::string, std::vector<std::string_view>>> cases = {
-        {"/d//e/./x/", {"d", "e", ".", "x"}}, {"d", {"d"}}, {"", {}}, {"///", {}},
+        {"/d//e/./x/", {"d", "e", ".", "x"}},
+        {"d", {"d"}},
+        {"", {}},
+        {"///", {}},
 #ifdef _WIN32
-        {"a\\b/c", {"a", "b", "c"}}, {"C:\\d\\\\e", {"C:", "d", "e"}},
+        {"a\\b/c", {"a", "b", "c"}},
+        {"C:\\d\\\\e", {"C:", "d", "e"}},
 #else
         {"a\\b/c", {"a\\b", "c"}},
 #endif

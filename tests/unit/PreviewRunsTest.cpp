@@ -1,4 +1,4 @@
-#include "core/PreviewRuns.h"
+#include "core/format/PreviewRuns.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/PromptStrings.h"
+#include "core/format/PromptStrings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A record's rename goes through its folder as it was listed, checked by identity, and
 // only while the name still holds the listed file; races with another process end with
 // no unlisted entry renamed.
-#include "core/FileRecord.h"
-#include "core/FolderWalk.h"
+#include "core/listing/FileRecord.h"
+#include "core/listing/FolderWalk.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

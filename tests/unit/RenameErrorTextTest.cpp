@@ -1,4 +1,4 @@
-#include "core/RenameErrorText.h"
+#include "core/rename/RenameErrorText.h"
 #include "core/fs/posix/ErrnoCause.h"
 
 #include <gtest/gtest.h>

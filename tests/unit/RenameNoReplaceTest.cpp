@@ -1,9 +1,9 @@
 #include "core/fs/RenameNoReplace.h"
 #include "FaultInjection.h"
-#include "core/PathText.h"
 #include "core/fs/posix/DirectorySyscalls.h"
 #include "core/fs/posix/ErrnoCause.h"
 #include "core/fs/posix/RenameSyscalls.h"
+#include "core/text/PathText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

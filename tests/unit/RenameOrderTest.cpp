@@ -1,4 +1,4 @@
-#include "core/RenameOrder.h"
+#include "core/rename/RenameOrder.h"
 
 #include <gtest/gtest.h>
 #include <map>

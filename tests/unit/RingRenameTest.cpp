@@ -1,4 +1,4 @@
-#include "core/RingRename.h"
+#include "core/rename/RingRename.h"
 #include "SeamFaults.h"
 #include "core/fs/ExchangeNames.h"
 #include "core/fs/FileSystemCalls.h"

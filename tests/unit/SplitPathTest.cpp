@@ -1,5 +1,5 @@
-#include "core/SplitPath.h"
-#include "core/FileRecord.h"
+#include "core/listing/FileRecord.h"
+#include "core/text/PathText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/UriList.h"
+#include "core/listing/UriList.h"
 
 #include <gtest/gtest.h>
 

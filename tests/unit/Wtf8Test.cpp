@@ -1,4 +1,4 @@
-#include "core/Wtf8.h"
+#include "core/text/Wtf8.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,9 @@ TEST(Wtf8, ConvertsBothWaysExactly)
         {u"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
         {std::u16string(1, u'\0') + u"a", std::string(1, '\0') + "a"},
         // Lone surrogates: legal in a Windows name, kept as their three bytes.
-        {u"a" + std::u16string(1, char16_t(0xD800)) + u"b", "a\xED\xA0\x80" "b"},
+        {u"a" + std::u16string(1, char16_t(0xD800)) + u"b",
+         "a\xED\xA0\x80"
+         "b"},
         {std::u16string(1, char16_t(0xDFFF)), "\xED\xBF\xBF"},
         {std::u16string{char16_t(0xDC00), char16_t(0xD800)}, "\xED\xB0\x80\xED\xA0\x80"},
         {std::u16string{char16_t(0xD83D)}, "\xED\xA0\xBD"},
@@ -73,7 +75,8 @@ TEST(Wtf8, EveryUnitAloneAndNextToASurrogateRoundTrips)
 // the same as the pair's, and writing it back gives the four-byte form.
 TEST(Wtf8, JoinedSurrogateHalvesReadAsThePair)
 {
-    const std::string joined = "\xED\xA0\xBD" "\xED\xB8\x80";
+    const std::string joined = "\xED\xA0\xBD"
+                               "\xED\xB8\x80";
     EXPECT_EQ(Utf16FromWtf8(joined), u"\U0001F600");
     EXPECT_EQ(Wtf8FromUtf16(Utf16FromWtf8(joined)), "\xF0\x9F\x98\x80");
 }
@@ -86,16 +89,20 @@ TEST(Wtf8, BytesThatSpellNothingBecomeOneReplacementPerInvalidRun)
     };
     const std::vector<Case> cases = {
         {"\x80", u"\uFFFD"},
-        {"a\xBF" "b", u"a\uFFFDb"},
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},         // overlong "/"
+        {"a\xBF"
+         "b",
+         u"a\uFFFDb"},
+        {"\xC0\xAF", u"\uFFFD\uFFFD"}, // overlong "/"
         {"\xC1\xBF", u"\uFFFD\uFFFD"},
         {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"}, // overlong three-byte form
         {"\xF0\x80\x80\xAF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"}, // past U+10FFFF
         {"\xF5\x80", u"\uFFFD\uFFFD"},
         {"\xFF", u"\uFFFD"},
-        {"\xE2\x82", u"\uFFFD"},                 // cut short at the end
-        {"\xE2\x82" "a", u"\uFFFDa"},            // cut short before ASCII
+        {"\xE2\x82", u"\uFFFD"}, // cut short at the end
+        {"\xE2\x82"
+         "a",
+         u"\uFFFDa"}, // cut short before ASCII
         {"\xF0\x9F\x98", u"\uFFFD"},
         {"\xF0\x9F\x98\xE2\x82\xAC", u"\uFFFD\u20AC"},
         {"\xC3", u"\uFFFD"},

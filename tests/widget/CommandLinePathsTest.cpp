@@ -2,7 +2,7 @@
 // the same order, named by the same bytes, before the window shows.
 #include "app/CExApp.h"
 #include "app/CommandLine.h"
-#include "core/FileRecord.h"
+#include "core/listing/FileRecord.h"
 #include "dialog/CExDlg.h"
 #include "support/TempDir.h"
 #include "support/qt/DropEvents.h"

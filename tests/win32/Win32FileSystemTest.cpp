@@ -1,10 +1,10 @@
 #include "WinFiles.h"
 
-#include "core/FolderWalk.h"
 #include "core/fs/DirectoryReader.h"
 #include "core/fs/FileSystem.h"
 #include "core/fs/RenameNoReplace.h"
 #include "core/fs/win32/Win32Cause.h"
+#include "core/listing/FolderWalk.h"
 
 #include <gtest/gtest.h>
 
@@ -81,8 +81,9 @@ TEST_F(Win32FileSystem, ListingGivesEachEntryTheIdThatALookFinds)
     std::map<std::string, EntryKind> kinds;
     for (const DirectoryEntry& entry : ReadDirectoryAt(read))
         kinds[entry.name] = entry.kind;
-    EXPECT_EQ(kinds, (std::map<std::string, EntryKind>{
-                         {"a.txt", EntryKind::File}, {"b.txt", EntryKind::File}, {"sub", EntryKind::Directory}}));
+    EXPECT_EQ(kinds,
+              (std::map<std::string, EntryKind>{
+                  {"a.txt", EntryKind::File}, {"b.txt", EntryKind::File}, {"sub", EntryKind::Directory}}));
     // The walk's look after the read takes the listing's; a fresh handle asks the disk.
     FolderHandle fresh = Folder();
     for (const auto& [name, kind] : kinds) {
@@ -136,7 +137,8 @@ TEST_F(Win32FileSystem, ARenameNeverReplaces)
         const std::wstring from = own.widePath() + L"a.txt";
         const std::wstring existing = own.widePath() + Utf16(c.existing);
         ASSERT_TRUE(MakeFile(from, "source"));
-        const bool made = c.hardLink ? CreateHardLinkW((L"\\\\?\\" + existing).c_str(), (L"\\\\?\\" + from).c_str(), nullptr) != 0
+        const bool made = c.hardLink
+            ? CreateHardLinkW((L"\\\\?\\" + existing).c_str(), (L"\\\\?\\" + from).c_str(), nullptr) != 0
             : std::string(c.existing) == "sub" ? MakeFolder(existing)
                                                : MakeFile(existing, "target");
         ASSERT_TRUE(made);
@@ -254,8 +256,8 @@ TEST_F(Win32FileSystem, AGivenNameIsReadByWindowsRules)
         const char* given;
         const char* listed;
     };
-    for (const Case& c : std::vector<Case>{{"README.", "README"}, {"readme", "README"}, {"photo.jpg", "Photo.JPG"},
-                                           {"PHOTO.jpg. ", "Photo.JPG"}}) {
+    for (const Case& c : std::vector<Case>{
+             {"README.", "README"}, {"readme", "README"}, {"photo.jpg", "Photo.JPG"}, {"PHOTO.jpg. ", "Photo.JPG"}}) {
         SCOPED_TRACE(c.given);
         std::vector<std::string> found;
         FolderWalk walk([&](const FolderRef&, std::string name, const EntryStamp& stamp) {
@@ -327,10 +329,8 @@ TEST_F(Win32FileSystem, FailuresGiveTheirCause)
         FsCause cause;
     };
     const std::vector<Case> cases = {
-        {"missing.txt", "b.txt", FsCause::NotFound},
-        {"a.txt", "b?.txt", FsCause::InvalidName},
-        {"a.txt", "b*.txt", FsCause::InvalidName},
-        {"a.txt", "nowhere\\b.txt", FsCause::NotFound},
+        {"missing.txt", "b.txt", FsCause::NotFound}, {"a.txt", "b?.txt", FsCause::InvalidName},
+        {"a.txt", "b*.txt", FsCause::InvalidName},   {"a.txt", "nowhere\\b.txt", FsCause::NotFound},
         {"sub", "renamed", FsCause::IsFolder},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,9 @@
 #include "WinFiles.h"
 
-#include "core/FileRecord.h"
-#include "core/FileTable.h"
-#include "core/FolderWalk.h"
-#include "core/RingRename.h"
+#include "core/listing/FileRecord.h"
+#include "core/listing/FileTable.h"
+#include "core/listing/FolderWalk.h"
+#include "core/rename/RingRename.h"
 
 #include <gtest/gtest.h>
 

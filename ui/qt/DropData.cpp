@@ -1,5 +1,5 @@
 #include "ui/qt/DropData.h"
-#include "core/UriList.h"
+#include "core/listing/UriList.h"
 #include <QMimeData>
 
 namespace {

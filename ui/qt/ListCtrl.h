@@ -1,7 +1,7 @@
 #pragma once
 #include "dialog/CellSource.h"
-#include "core/PendingDeletions.h"
 #include "dialog/ListView.h"
+#include "dialog/PendingDeletions.h"
 #include "ui/qt/ListModel.h"
 #include "ui/qt/RowSelectionModel.h"
 #include <QTableView>
@@ -31,10 +31,7 @@ public:
     // Makes the list owner-drawn: see CellSource. The owner outlives the list's use.
     void setCellSource(CellSource* source) override { m_model.setCellSource(source); }
 
-    int itemCount() const override
-    {
-        return m_model.storedRowCount() - m_pendingDeletes.size();
-    }
+    int itemCount() const override { return m_model.storedRowCount() - m_pendingDeletes.size(); }
     // Inserts a row at `row` showing text in column 0; the other cells are empty. In an
     // owner-drawn list the owner gives every cell, text included.
     void insertItem(int row, const std::string& text);

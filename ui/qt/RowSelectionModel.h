@@ -1,5 +1,5 @@
 #pragma once
-#include "core/RowRanges.h"
+#include "dialog/RowRanges.h"
 #include <QItemSelectionModel>
 
 // The list's selection, kept as ranges of whole rows. Qt's own selection model keeps
@@ -48,7 +48,7 @@ private:
     void changed();
     void mirrorToBase();
 
-    RowRanges m_base;     // the selection before the last selection made with Current
-    RowRanges m_selected; // what the list shows
+    RowRanges m_base;         // the selection before the last selection made with Current
+    RowRanges m_selected;     // what the list shows
     mutable int m_count = -1; // rows in m_selected, or -1 until asked
 };

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/PendingDeletions.h"
 #include "dialog/ListView.h"
+#include "dialog/PendingDeletions.h"
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -77,7 +77,7 @@ private:
     PendingDeletions m_pendingDeletes;
     int m_current = -1;
     int m_updateDepth = 0;
-    bool m_changed = false;   // rows or the selection changed inside an update
-    bool m_pushing = false;   // the view's notifications echo our own changes
+    bool m_changed = false;      // rows or the selection changed inside an update
+    bool m_pushing = false;      // the view's notifications echo our own changes
     mutable std::wstring m_cell; // the text the view last asked for, alive until it asks again
 };

@@ -1,5 +1,4 @@
 #include "core/fs/FolderHandle.h"
-#include "core/PathText.h"
 #include "core/fs/FileSystem.h"
 #include "core/fs/posix/DirectorySyscalls.h"
 #include "core/fs/posix/ErrnoCause.h"
@@ -8,6 +7,7 @@
 #include "core/fs/posix/NativeFolder.h"
 #include "core/fs/posix/PosixFileSystem.h"
 #include "core/fs/posix/StatInfo.h"
+#include "core/text/PathText.h"
 
 #include <algorithm>
 #include <cerrno>

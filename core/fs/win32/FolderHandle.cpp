@@ -4,7 +4,7 @@
 #include "core/fs/win32/Win32Cause.h"
 #include "core/fs/win32/Win32FileSystem.h"
 #include "core/fs/win32/Win32Text.h"
-#include "core/PathText.h"
+#include "core/text/PathText.h"
 
 #include <vector>
 
@@ -30,8 +30,9 @@ std::wstring FinalPath(const FolderHandle& folder)
 {
     std::vector<wchar_t> buffer(MAX_PATH);
     for (;;) {
-        const DWORD n = GetFinalPathNameByHandleW(NativeFolder::Of(folder), buffer.data(),
-                                                  static_cast<DWORD>(buffer.size()), FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        const DWORD n =
+            GetFinalPathNameByHandleW(NativeFolder::Of(folder), buffer.data(), static_cast<DWORD>(buffer.size()),
+                                      FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
         if (n == 0 || buffer.size() > 0x10000)
             return NativeFolder::FolderOf(folder).path;
         if (n < buffer.size())
@@ -114,7 +115,8 @@ FsCause win32::ReachFolder(const std::string& path, ReachedFolder& out)
 FsCause win32::OpenForReading(const FolderHandle& dir, FolderHandle& out)
 {
     OwnedHandle handle;
-    if (const FsCause cause = OpenAt(NativeFolder::Of(dir), L".", OpenFor::ListingFolder, handle); cause != FsCause::None)
+    if (const FsCause cause = OpenAt(NativeFolder::Of(dir), L".", OpenFor::ListingFolder, handle);
+        cause != FsCause::None)
         return cause;
     return Adopt(std::move(handle), NativeFolder::FolderOf(dir).path, out);
 }
@@ -142,8 +144,8 @@ FsCause win32::OpenSubFolder(const FolderHandle& dir, std::string_view relative,
         if (part == ".")
             continue;
         FolderHandle next;
-        const FsCause cause = part == ".." ? OpenParentOf(at, next)
-                                           : win32::OpenChildFolder(at, std::string(part), next);
+        const FsCause cause =
+            part == ".." ? OpenParentOf(at, next) : win32::OpenChildFolder(at, std::string(part), next);
         if (cause != FsCause::None)
             return cause;
         at = std::move(next);

@@ -1,9 +1,9 @@
-#include "core/NaturalOrder.h"
 #include "core/fs/FileSystem.h"
 #include "core/fs/win32/NativeFolder.h"
 #include "core/fs/win32/NtCalls.h"
 #include "core/fs/win32/Win32FileSystem.h"
 #include "core/fs/win32/Win32Text.h"
+#include "core/text/NaturalOrder.h"
 
 // The handle operations of the checked rename. Each acts on the entry it opened relative
 // to its folder's handle, so the name checked is the file renamed. A change made through a
@@ -61,8 +61,8 @@ FsCause RenameThroughFreeName(const FolderHandle& dir, const std::string& from, 
 
 } // namespace
 
-FsCause win32::RenameWithoutReplacing(const FolderHandle& fromDir, const std::string& from,
-                                      const FolderHandle& toDir, const std::string& to)
+FsCause win32::RenameWithoutReplacing(const FolderHandle& fromDir, const std::string& from, const FolderHandle& toDir,
+                                      const std::string& to)
 {
     // Asked to give a file a name that reaches the file itself (another letter case, or
     // another of its hard links), the system answers success and may change nothing: such

@@ -1,5 +1,5 @@
 #include "core/fs/win32/Win32Text.h"
-#include "core/Wtf8.h"
+#include "core/text/Wtf8.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-// Names inside are WTF-8 bytes (core/Wtf8.h); the system's are UTF-16.
+// Names inside are WTF-8 bytes (core/text/Wtf8.h); the system's are UTF-16.
 std::wstring Wide(std::string_view wtf8);
 std::string Narrow(std::wstring_view utf16);
 

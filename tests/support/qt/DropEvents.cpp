@@ -1,5 +1,5 @@
 #include "support/qt/DropEvents.h"
-#include "core/UriList.h"
+#include "core/listing/UriList.h"
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
