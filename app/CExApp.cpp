@@ -1,10 +1,9 @@
 #include "app/CExApp.h"
 #include "dialog/CExDlg.h"
-#include "ui/qt/CSettingsWindowMemory.h"
 
 bool CExApp::InitInstance()
 {
-    CSettingsWindowMemory memory;
+    CWindowMemory memory(CWindowMemory::UsualPlace());
     CExDlg dlg(&memory);
     if (!m_Paths.empty())
         dlg.OnDropFiles(m_Paths);

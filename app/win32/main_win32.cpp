@@ -1,6 +1,5 @@
 #include "app/win32/CommandLine_win32.h"
 #include "dialog/CExDlg.h"
-#include "ui/win32/RegistryWindowMemory.h"
 // windows.h first: the other Win32 headers build on it.
 #include <windows.h>
 
@@ -18,7 +17,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     {
         std::vector<std::string> paths = PathsFromCommandLine(GetCommandLineW());
         const std::vector<std::string> missing = SetAsideMissing(paths);
-        CRegistryWindowMemory memory;
+        CWindowMemory memory(CWindowMemory::UsualPlace());
         CExDlg dlg(&memory);
         // No console to print to: what names nothing is told in a box, as the window opens.
         if (!missing.empty()) {

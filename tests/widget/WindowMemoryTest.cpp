@@ -1,32 +1,25 @@
-// The window keeps its size, place and column widths between runs, in the user's Qt
-// settings; it opens no larger than the screen's available area and on it.
+// The window keeps its size, place and column widths between runs, in a settings file
+// (the user's own, for the program); it opens no larger than the screen's available area
+// and on it.
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
-#include "ui/qt/CSettingsWindowMemory.h"
 #include "ui/qt/ListCtrl.h"
 #include "ui/qt/WindowOf.h"
 #include "ui/qt/WindowPlacement.h"
-#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A memory that holds what it is given, for places no settings file would hold.
-class CHeldMemory : public CWindowMemory {
-public:
-    WINDOWMEMORY held;
-    WINDOWMEMORY Recall() const override { return held; }
-    void Keep(const WINDOWMEMORY& memory) override { held = memory; }
+// A settings file of the test's own, in a folder that goes with it.
+struct OwnSettingsFile {
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("Quillfold/Quillfold.conf")); }
 };
-
-QString SettingsFile()
-{
-    return QDir::homePath() + QStringLiteral("/.config/Quillfold/Quillfold.conf");
-}
 
 void ShowAndWait(CExDlg& dlg)
 {
@@ -36,8 +29,8 @@ void ShowAndWait(CExDlg& dlg)
 
 TEST(WindowMemory, FirstRunKeepsTheUsualSizeThenTheWindowOpensAsItWasClosed)
 {
-    QFile::remove(SettingsFile());
-    CSettingsWindowMemory memory;
+    const OwnSettingsFile file;
+    CWindowMemory memory(file.path().toStdString());
     QSize usual;
     int cancelGap = 0; // from Cancel's right edge to the window's
     {
@@ -56,7 +49,7 @@ TEST(WindowMemory, FirstRunKeepsTheUsualSizeThenTheWindowOpensAsItWasClosed)
         DlgItem<ListCtrl>(dlg, IDC_FILE_LIST)->setColumnWidth(2, 250);
         WindowOf(dlg).reject();
     }
-    ASSERT_TRUE(QFile::exists(SettingsFile()));
+    ASSERT_TRUE(QFile::exists(file.path()));
     CExDlg again(&memory);
     ShowAndWait(again);
     EXPECT_EQ(WindowOf(again).size(), usual + QSize(60, 40));
@@ -67,7 +60,22 @@ TEST(WindowMemory, FirstRunKeepsTheUsualSizeThenTheWindowOpensAsItWasClosed)
     // The controls follow the remembered size as they follow any resize.
     EXPECT_EQ(WindowOf(again).width() - DlgItem<QWidget>(again, IDCANCEL_BUTTON)->geometry().right(), cancelGap);
     WindowOf(again).reject();
-    QFile::remove(SettingsFile());
+}
+
+// The program's own place is the file Qt's settings of the user would name, so a person
+// finds it where README says, and XDG_CONFIG_HOME moves it.
+TEST(WindowMemory, TheUsualPlaceFollowsTheConfigFolder)
+{
+    const QTemporaryDir config;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const std::string place = CWindowMemory::UsualPlace();
+    const QString native = QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillfold"),
+                                     QStringLiteral("Quillfold"))
+                               .fileName();
+    qputenv("XDG_CONFIG_HOME", before);
+    EXPECT_EQ(place, (config.path() + QStringLiteral("/Quillfold/Quillfold.conf")).toStdString());
+    EXPECT_EQ(QString::fromStdString(place), native);
 }
 
 // A remembered place that no screen shows any more (a monitor unplugged), or a size that
@@ -92,9 +100,12 @@ TEST(WindowMemory, ARememberedWindowIsBroughtOnScreenAndFitted)
                          .arg(c.size.width())
                          .arg(c.size.height())
                          .toStdString());
-        CHeldMemory memory;
-        memory.held.sizeClient = {c.size.width(), c.size.height()};
-        memory.held.ptFrame = DLGPOINT{c.place.x(), c.place.y()};
+        const OwnSettingsFile file;
+        CWindowMemory memory(file.path().toStdString());
+        WINDOWMEMORY kept;
+        kept.sizeClient = {c.size.width(), c.size.height()};
+        kept.ptFrame = DLGPOINT{c.place.x(), c.place.y()};
+        memory.Keep(kept);
         CExDlg dlg(&memory);
         ShowAndWait(dlg);
         EXPECT_TRUE(available.contains(WindowOf(dlg).frameGeometry()));

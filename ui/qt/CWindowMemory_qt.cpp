@@ -1,20 +1,34 @@
-#include "ui/qt/CSettingsWindowMemory.h"
+#include "dialog/CWindowMemory.h"
 #include <QPoint>
 #include <QSettings>
 #include <QSize>
+#include <QStandardPaths>
 #include <QVariantList>
 
 namespace {
-const char kProgram[] = "Quillfold";
 const char kSize[] = "MainWindow/size";
 const char kPosition[] = "MainWindow/position";
 const char kMaximized[] = "MainWindow/maximized";
 const char kColumnWidths[] = "MainWindow/columnWidths";
+
+QSettings SettingsAt(const std::string& place)
+{
+    return QSettings(QString::fromStdString(place), QSettings::IniFormat);
+}
 } // namespace
 
-WINDOWMEMORY CSettingsWindowMemory::Recall() const
+// The file Qt's own settings of the user would name for this program:
+// ~/.config/Quillfold/Quillfold.conf, under $XDG_CONFIG_HOME where it is set.
+std::string CWindowMemory::UsualPlace()
 {
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kProgram, kProgram);
+    return (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/Quillfold/Quillfold.conf"))
+        .toStdString();
+}
+
+WINDOWMEMORY CWindowMemory::Recall() const
+{
+    const QSettings settings = SettingsAt(m_strPlace);
     WINDOWMEMORY memory;
     const QSize size = settings.value(kSize).toSize();
     memory.sizeClient = {size.width(), size.height()};
@@ -28,9 +42,9 @@ WINDOWMEMORY CSettingsWindowMemory::Recall() const
     return memory;
 }
 
-void CSettingsWindowMemory::Keep(const WINDOWMEMORY& memory)
+void CWindowMemory::Keep(const WINDOWMEMORY& memory)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kProgram, kProgram);
+    QSettings settings = SettingsAt(m_strPlace);
     settings.setValue(kSize, QSize(memory.sizeClient.cx, memory.sizeClient.cy));
     if (memory.ptFrame)
         settings.setValue(kPosition, QPoint(memory.ptFrame->x, memory.ptFrame->y));

@@ -1,4 +1,5 @@
-#include "ui/win32/RegistryWindowMemory.h"
+#include "core/text/Wtf8.h"
+#include "dialog/CWindowMemory.h"
 #include <windows.h>
 
 namespace {
@@ -22,6 +23,12 @@ std::optional<int> ReadInt(HKEY key, const wchar_t* name)
     return static_cast<int>(value);
 }
 
+std::wstring KeyPath(const std::string& place)
+{
+    const std::u16string utf16 = Utf16FromWtf8(place);
+    return {utf16.begin(), utf16.end()};
+}
+
 void WriteInt(HKEY key, const wchar_t* name, int value)
 {
     const DWORD data = static_cast<DWORD>(value);
@@ -29,11 +36,16 @@ void WriteInt(HKEY key, const wchar_t* name, int value)
 }
 } // namespace
 
-WINDOWMEMORY CRegistryWindowMemory::Recall() const
+std::string CWindowMemory::UsualPlace()
+{
+    return "Software\\Quillfold";
+}
+
+WINDOWMEMORY CWindowMemory::Recall() const
 {
     WINDOWMEMORY memory;
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, m_keyPath.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, KeyPath(m_strPlace).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
         return memory;
     memory.sizeClient = {ReadInt(key, kWidth).value_or(0), ReadInt(key, kHeight).value_or(0)};
     const std::optional<int> left = ReadInt(key, kLeft);
@@ -54,10 +66,11 @@ WINDOWMEMORY CRegistryWindowMemory::Recall() const
     return memory;
 }
 
-void CRegistryWindowMemory::Keep(const WINDOWMEMORY& memory)
+void CWindowMemory::Keep(const WINDOWMEMORY& memory)
 {
     HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, m_keyPath.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr)
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, KeyPath(m_strPlace).c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                        nullptr)
         != ERROR_SUCCESS)
         return;
     if (memory.sizeClient.cx > 0 && memory.sizeClient.cy > 0) {
