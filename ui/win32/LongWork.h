@@ -10,13 +10,20 @@ class CExDlgWindow;
 // input to the window is dropped, not queued; every ~30 ms the messages are served, so the
 // window repaints and Windows sees a live program; after 400 ms a progress window owned
 // by the window shows how far the work has got and offers Stop. The close box and Escape
-// stop the work as Stop does, and the window closes once the work has ended.
+// stop the work as Stop does, and the window closes once the work has ended. A window can
+// be given other timings (setTiming).
 class LongWork : public ToolkitLongWork {
 public:
     LongWork(CExDlgWindow& window, LongWorkKind kind, int total);
     ~LongWork() override;
     LongWork(const LongWork&) = delete;
     LongWork& operator=(const LongWork&) = delete;
+
+    // The timing of the long work that starts in window from now on; work that runs keeps
+    // its own. With both at 0 the progress window shows at the first item and the messages
+    // are served after each one, so whoever watches the count sees every item.
+    static void setTiming(HWND window, LongWorkTiming timing);
+    static LongWorkTiming timing(HWND window);
 
     void stopAndClose()
     {

@@ -1,9 +1,10 @@
-#include "ui/win32/LongWork.h"
+#include "core/fs/win32/Win32Text.h"
 #include "dialog/ControlTemplate.h"
 #include "ui/win32/CExDlgWindow.h"
 #include "ui/win32/DialogTemplate.h"
-#include "core/fs/win32/Win32Text.h"
+#include "ui/win32/LongWork.h"
 #include <array>
+#include <chrono>
 #include <commctrl.h>
 #include <shellapi.h>
 #include <string>
@@ -18,11 +19,33 @@ const std::array<ControlTemplate, 2> kProgressControls = {{
     {IDCANCEL, "IDCANCEL", ControlTemplate::PushButton, "Stop", {173, 46, 50, 14}},
 }};
 
+// The window's own timing, kept with the window as its properties so that it goes with
+// it. GetPropW answers null for a property the window lacks, so each holds its
+// milliseconds plus one; the usual timing is no property at all, which leaves none to
+// remove when the window is destroyed.
+constexpr const wchar_t* kShowAfterProperty = L"QuillfoldLongWorkShowAfter";
+constexpr const wchar_t* kServeEveryProperty = L"QuillfoldLongWorkServeEvery";
+
+void KeepMilliseconds(HWND window, const wchar_t* name, std::chrono::milliseconds value,
+                      std::chrono::milliseconds usual)
+{
+    if (value == usual)
+        RemovePropW(window, name);
+    else
+        SetPropW(window, name, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(value.count() + 1)));
+}
+
+std::chrono::milliseconds KeptMilliseconds(HWND window, const wchar_t* name, std::chrono::milliseconds usual)
+{
+    const auto kept = reinterpret_cast<INT_PTR>(GetPropW(window, name));
+    return kept == 0 ? usual : std::chrono::milliseconds(kept - 1);
+}
+
 bool IsInput(UINT message)
 {
     return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
-           || (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK && message != WM_NCLBUTTONDOWN)
-           || message == WM_DROPFILES || message == WM_CONTEXTMENU;
+        || (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK && message != WM_NCLBUTTONDOWN)
+        || message == WM_DROPFILES || message == WM_CONTEXTMENU;
 }
 
 // Centres window over owner.
@@ -40,7 +63,7 @@ void CentreOver(HWND window, HWND owner)
 } // namespace
 
 LongWork::LongWork(CExDlgWindow& window, LongWorkKind kind, int total)
-    : m_window(window), m_kind(kind), m_total(total)
+    : ToolkitLongWork(timing(window.hwnd())), m_window(window), m_kind(kind), m_total(total)
 {
     m_window.setLongWork(this);
     SetCursor(LoadCursorW(nullptr, IDC_WAIT));
@@ -57,6 +80,21 @@ LongWork::~LongWork()
     // After the handler that ran the work has returned, as if asked only now.
     if (m_closeWhenEnded)
         PostMessageW(m_window.hwnd(), WM_CLOSE, 0, 0);
+}
+
+void LongWork::setTiming(HWND window, LongWorkTiming timing)
+{
+    const LongWorkTiming usual;
+    KeepMilliseconds(window, kShowAfterProperty, timing.showAfter, usual.showAfter);
+    KeepMilliseconds(window, kServeEveryProperty, timing.serveEvery, usual.serveEvery);
+}
+
+LongWorkTiming LongWork::timing(HWND window)
+{
+    LongWorkTiming timing;
+    timing.showAfter = KeptMilliseconds(window, kShowAfterProperty, timing.showAfter);
+    timing.serveEvery = KeptMilliseconds(window, kServeEveryProperty, timing.serveEvery);
+    return timing;
 }
 
 void LongWork::serveEvents()
@@ -106,17 +144,16 @@ void LongWork::showProgress()
     const std::string caption = Narrow(m_window.caption());
     const std::vector<WORD> words =
         BuildDialogTemplate(caption, WS_POPUP | WS_CAPTION | DS_MODALFRAME, kProgressSize, kProgressControls);
-    m_progress = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), AsTemplate(words), m_window.hwnd(),
-                                            ProgressProc, reinterpret_cast<LPARAM>(this));
+    m_progress = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), AsTemplate(words), m_window.hwnd(), ProgressProc,
+                                            reinterpret_cast<LPARAM>(this));
     if (!m_progress)
         return;
     RECT bar{kBarDu.x, kBarDu.y, kBarDu.x + kBarDu.cx, kBarDu.y + kBarDu.cy};
     MapDialogRect(m_progress, &bar);
     const DWORD style = WS_CHILD | WS_VISIBLE | (m_kind == LongWorkKind::Walk ? PBS_MARQUEE : 0);
-    const HWND progressBar =
-        CreateWindowExW(0, PROGRESS_CLASSW, L"", style, bar.left, bar.top, bar.right - bar.left, bar.bottom - bar.top,
-                        m_progress, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_PROGRESS_BAR)),
-                        GetModuleHandleW(nullptr), nullptr);
+    const HWND progressBar = CreateWindowExW(
+        0, PROGRESS_CLASSW, L"", style, bar.left, bar.top, bar.right - bar.left, bar.bottom - bar.top, m_progress,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_PROGRESS_BAR)), GetModuleHandleW(nullptr), nullptr);
     if (m_kind == LongWorkKind::Walk)
         SendMessageW(progressBar, PBM_SETMARQUEE, TRUE, 0);
     else

@@ -4,6 +4,7 @@
 #include "Win32Controls.h"
 #include "core/fs/win32/Win32Text.h"
 #include "dialog/resource.h"
+#include "ui/win32/LongWork.h"
 #include <commctrl.h>
 #include <cwctype>
 
@@ -16,6 +17,10 @@ constexpr int kBoxText = 0xFFFF;
 constexpr int kBoxIcons[] = {0x0440, 0x0014};
 // The progress window's text.
 constexpr int kProgressText = 100;
+
+// The progress window at once and the messages served after every item, so that every
+// count shows.
+constexpr LongWorkTiming kWatchedTiming{std::chrono::milliseconds(0), std::chrono::milliseconds(0)};
 
 bool HasVisibleItem(HWND window, int nID)
 {
@@ -53,7 +58,7 @@ std::string ButtonsWord(HWND box)
     if (yes && no && cancel && !ok)
         return "yesnocancel";
     return std::string("buttons") + (ok ? " ok" : "") + (yes ? " yes" : "") + (no ? " no" : "")
-           + (cancel ? " cancel" : "");
+        + (cancel ? " cancel" : "");
 }
 
 int ButtonOf(Reply reply)
@@ -90,13 +95,23 @@ ModalAnswerer::ModalAnswerer(HWND mainWindow, AnswerQueue& queue, DriverWindow& 
 {
     g_answerer = this;
     m_hook = SetWindowsHookExW(WH_CBT, CbtProc, nullptr, GetCurrentThreadId());
+    m_countHook = SetWindowsHookExW(WH_CALLWNDPROCRET, CountProc, nullptr, GetCurrentThreadId());
 }
 
 ModalAnswerer::~ModalAnswerer()
 {
+    if (m_countHook)
+        UnhookWindowsHookEx(m_countHook);
     if (m_hook)
         UnhookWindowsHookEx(m_hook);
     g_answerer = nullptr;
+    if (IsWindow(m_main))
+        LongWork::setTiming(m_main, {});
+}
+
+void ModalAnswerer::PrepareLongWork()
+{
+    LongWork::setTiming(m_main, m_queue.UnusedStops() > 0 ? kWatchedTiming : LongWorkTiming{});
 }
 
 LRESULT CALLBACK ModalAnswerer::CbtProc(int code, WPARAM wParam, LPARAM lParam)
@@ -106,7 +121,25 @@ LRESULT CALLBACK ModalAnswerer::CbtProc(int code, WPARAM wParam, LPARAM lParam)
         if (code == HCBT_ACTIVATE)
             g_answerer->Opened(window);
         else if (code == HCBT_DESTROYWND)
-            g_answerer->m_seen.erase(window);
+            g_answerer->Destroyed(window);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void ModalAnswerer::Destroyed(HWND window)
+{
+    m_seen.erase(window);
+    if (window == m_watched)
+        m_watched = nullptr;
+}
+
+// Each text set on any control of the thread, once the control holds it.
+LRESULT CALLBACK ModalAnswerer::CountProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION && g_answerer != nullptr) {
+        const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+        if (sent->message == WM_SETTEXT)
+            g_answerer->TextSet(sent->hwnd);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -196,24 +229,27 @@ void ModalAnswerer::AnswerPrompt(HWND prompt)
     ClickButton(GetDlgItem(prompt, IDOK_BUTTON));
 }
 
-// A progress window is no question: it is left alone unless a Stop waits for it. The
-// window shows its count only as often as it is served, so Stop is pressed at the first
-// count shown that has reached the one queued.
+// A progress window is no question: it is left alone unless a Stop waits for it.
 void ModalAnswerer::WatchProgress(HWND progress)
 {
     if (m_queue.UnusedStops() == 0)
         return;
-    PressStopWhenDue(progress, *m_queue.TakeStop());
+    m_watched = progress;
+    m_stopAt = *m_queue.TakeStop();
+    PrepareLongWork();
 }
 
-void ModalAnswerer::PressStopWhenDue(HWND progress, int afterItems)
+// Stop is pressed as a person would who watched the count: on the step that reaches it,
+// so the work ends right after that item. The work serves the messages after every item
+// (kWatchedTiming), right after it sets the count, so the click posted here is the next
+// thing it serves.
+void ModalAnswerer::TextSet(HWND control)
 {
-    m_driver.After(1, [this, progress, afterItems] {
-        if (!IsWindow(progress))
-            return;
-        if (CountShown(progress) >= afterItems)
+    if (m_watched == nullptr || control != GetDlgItem(m_watched, kProgressText) || CountShown(m_watched) < m_stopAt)
+        return;
+    m_driver.Post([progress = m_watched] {
+        if (IsWindow(progress))
             ClickButton(GetDlgItem(progress, IDCANCEL));
-        else
-            PressStopWhenDue(progress, afterItems);
     });
+    m_watched = nullptr;
 }

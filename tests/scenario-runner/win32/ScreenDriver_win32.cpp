@@ -33,7 +33,7 @@ struct ScreenDriver::Parts {
     {
         const HWND window = main();
         return window != nullptr && IsWindowVisible(window)
-               && (!IsWindowEnabled(window) || dlg.GetWindowPort().LongWorkRuns());
+            && (!IsWindowEnabled(window) || dlg.GetWindowPort().LongWorkRuns());
     }
 };
 
@@ -78,6 +78,8 @@ void ScreenDriver::Run(const std::function<bool()>& turn)
 // Windows gives the activation back to the main window when a box over it closes.
 void ScreenDriver::PrepareForCommand()
 {
+    if (m_parts->modals)
+        m_parts->modals->PrepareLongWork();
 }
 
 bool ScreenDriver::IsOpen() const
@@ -214,8 +216,8 @@ std::vector<int> ScreenDriver::SelectedRows() const
 {
     std::vector<int> rows;
     int row = -1;
-    while ((row = static_cast<int>(SendMessageW(m_parts->list(), LVM_GETNEXTITEM, static_cast<WPARAM>(row),
-                                                LVNI_SELECTED)))
+    while ((row = static_cast<int>(
+                SendMessageW(m_parts->list(), LVM_GETNEXTITEM, static_cast<WPARAM>(row), LVNI_SELECTED)))
            >= 0)
         rows.push_back(row);
     return rows;
