@@ -1,10 +1,6 @@
 #include "core/format/FormatTokens.h"
 
-#include <limits>
-
 namespace {
-
-constexpr std::uint64_t kMaxStart = std::numeric_limits<std::int64_t>::max();
 
 // EntryOf finds a token's entry by its place in the table.
 constexpr bool EachEntryAtItsTokensPlace()
@@ -37,7 +33,7 @@ std::size_t ReadSaturated(std::string_view text, std::size_t i, std::uint64_t ca
 CounterArguments ReadCounterArguments(std::string_view text, std::size_t from)
 {
     CounterArguments counter;
-    std::size_t i = ReadSaturated(text, from, kMaxStart, counter.start);
+    std::size_t i = ReadSaturated(text, from, kMaxCounterStart, counter.start);
     if (i < text.size() && text[i] == '.') {
         counter.hasMinDigits = true;
         i = ReadSaturated(text, i + 1, kMaxCounterDigits, counter.minDigits);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 // The tokens a format may hold: each is found by its spelling, and the help tells of each
@@ -56,6 +57,8 @@ inline bool HasNameToken(std::string_view newName)
     return FindToken(newName, FormatToken::Name) != std::string_view::npos;
 }
 
+// Larger starts are cut to this, the largest number a counter writes.
+inline constexpr std::uint64_t kMaxCounterStart = std::numeric_limits<std::int64_t>::max();
 // Wider minimum digit counts are cut to this; a name cannot be longer anyway.
 inline constexpr std::uint64_t kMaxCounterDigits = 512;
 
@@ -64,7 +67,7 @@ inline constexpr std::uint64_t kMaxCounterDigits = 512;
 // left, so a half-typed "%counter1.3.jpg" still previews as a number instead of
 // vanishing. Numbers too large saturate rather than wrap.
 struct CounterArguments {
-    std::uint64_t start = 0; // X, at most the largest std::int64_t
+    std::uint64_t start = 0; // X, at most kMaxCounterStart
     bool hasMinDigits = false;
     std::uint64_t minDigits = 0; // Y, at most kMaxCounterDigits
     std::size_t end = 0;         // where the run ends in the text

@@ -8,7 +8,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -91,13 +90,12 @@ bool AnyNewNamesMeet(const FileTable& files)
 // rows - 1.
 bool CountersTellRowsApart(std::string_view format, int rows)
 {
-    constexpr std::uint64_t kLargest = std::numeric_limits<std::int64_t>::max();
     const auto lastRow = static_cast<std::uint64_t>(rows > 0 ? rows - 1 : 0);
     bool found = false;
     for (std::size_t p = FindToken(format, FormatToken::Counter); p != std::string_view::npos;
          p = FindToken(format, FormatToken::Counter, p)) {
         const CounterArguments counter = ReadCounterArguments(format, p + SpellingOf(FormatToken::Counter).size());
-        if (counter.start > kLargest - lastRow)
+        if (counter.start > kMaxCounterStart - lastRow)
             return false;
         if (counter.start == 0 && counter.hasMinDigits && counter.minDigits == 0)
             return false;
