@@ -1,4 +1,5 @@
 #include "dialog/CExDlg.h"
+#include "core/format/FormatTokens.h"
 #include "dialog/CExDlgTables.h"
 #include "dialog/MainDialogTemplate.h"
 #include "dialog/resource.h"
@@ -39,14 +40,24 @@ constexpr std::pair<int, std::uint8_t> kAnchoredControls[] = {
 
 constexpr int kColumnWidth = 174;
 
-const char kFormatHelp[] =
-    "The format string must consist of at least one string identifier (%s) or one counter identifier "
-    "(%counterX.Y) (without the parenthesis).\n\n"
-    "Consider the format string: \"File %counter7.3 %s\"\n\n"
-    "Your files will be named as follows: File 007 string1, File 008 string2, File 009 string3, ...\n\n"
-    "In %counterX.Y: X is the starting number of your counter, and Y is the minimum number of digits to use.\n"
-    "In %s: You will be prompt for a string for each file you have in the list.\n"
-    "In %name: the file's present name, without its extension, to keep it and add to it.";
+// The format help tells of each token as the format's table does, in its order.
+std::string FormatHelp()
+{
+    std::string text = "The format string must consist of at least one string identifier (";
+    text += EntryOf(FormatToken::String).shownAs;
+    text += ") or one counter identifier (";
+    text += EntryOf(FormatToken::Counter).shownAs;
+    text += ") (without the parenthesis).\n\n"
+            "Consider the format string: \"File %counter7.3 %s\"\n\n"
+            "Your files will be named as follows: File 007 string1, File 008 string2, File 009 string3, ...\n";
+    for (const FormatTokenEntry& entry : kFormatTokens) {
+        text += "\nIn ";
+        text += entry.shownAs;
+        text += ": ";
+        text += entry.meaning;
+    }
+    return text;
+}
 } // namespace
 
 const std::span<const EventEntry> kEventTable = kEvents;
@@ -99,7 +110,7 @@ void CExDlg::OnFormatHelp()
 {
     if (m_Port.LongWorkRuns())
         return;
-    m_Port.ShowMessage(kFormatHelp, MessageIcon::Information, MessageButtons::Ok);
+    m_Port.ShowMessage(FormatHelp(), MessageIcon::Information, MessageButtons::Ok);
 }
 
 void CExDlg::ReportUnexpectedError(const char* where)

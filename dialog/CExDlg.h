@@ -96,8 +96,6 @@ private:
     int RemoveItem(int nItem);
     void SelectRowAfterRemoval(int nFirstRemoved);
     void SwapItems(int nItem1, int nItem2);
-    bool NewNamesConflict(const std::string& format);
-    bool NewNamesConflictByScan();
     int FirstRowWithoutRecord();
     std::string cellText(int row, int column, int itemData) const override;
     void itemDataSet(int itemData) override;

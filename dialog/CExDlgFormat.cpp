@@ -1,6 +1,4 @@
-#include "core/format/ApplyCounters.h"
-#include "core/format/IsConflict.h"
-#include "core/format/NameToken.h"
+#include "core/format/NewNamesConflict.h"
 #include "core/listing/FileRecord.h"
 #include "dialog/CExDlg.h"
 #include "dialog/CListCtrl.h"
@@ -32,35 +30,9 @@ void CExDlg::OnChangeFormat()
     if (reached < rows)
         return;
 
-    const bool conflict = NewNamesConflict(run.format);
+    const bool conflict = NewNamesConflict(m_Files, run.format, rows, [this](int row) { NewNameOf(row); });
     m_Port.EnableItem(IDC_RENAME, !conflict);
     m_Port.SetItemText(IDC_STATUS, conflict ? kConflicts : kNoConflicts);
-}
-
-// Two names conflict only when both still hold "%s" and they are equal in one folder with
-// one extension. With counters that tell every row apart no two names are equal. Without
-// counters every name is the format itself: a conflict exactly when it holds "%s" and two
-// records share folder and extension, a count the records keep. Anything else (a counter
-// that can come out empty or wrap, or "%name") takes the full scan over every row's name,
-// each with its file's present name put in.
-bool CExDlg::NewNamesConflict(const std::string& format)
-{
-    // "%name" makes every row's name its own: only the scan can tell.
-    if (HasNameToken(format))
-        return NewNamesConflictByScan();
-    if (!HasCounter(format))
-        return HasStringToken(format) && m_Files.hasSharedFolderAndExtension();
-    if (CountersTellRowsApart(format, m_List.GetItemCount()))
-        return false;
-    return NewNamesConflictByScan();
-}
-
-bool CExDlg::NewNamesConflictByScan()
-{
-    const int rows = m_List.GetItemCount();
-    for (int r = 0; r < rows; ++r)
-        NewNameOf(r);
-    return HasConflictWithPresentNames(m_Files);
 }
 
 // The row's record, its new name brought up to the preview run that reached the row.

@@ -1,4 +1,4 @@
-#include "core/format/ApplyCounters.h"
+#include "core/format/FormatTokens.h"
 #include "core/format/NameToken.h"
 #include "core/format/PromptStrings.h"
 #include "core/listing/FileRecord.h"

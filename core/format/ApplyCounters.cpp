@@ -1,57 +1,17 @@
 #include "core/format/ApplyCounters.h"
+#include "core/format/FormatTokens.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstring>
-#include <limits>
 #include <string_view>
 
 namespace {
 
-constexpr std::string_view kToken = "%counter";
-// Wider minimum digit counts are cut to this; a name cannot be longer anyway.
-constexpr std::uint64_t kMaxDigits = 512;
-constexpr std::uint64_t kMaxStart = std::numeric_limits<std::int64_t>::max();
+constexpr std::string_view kToken = SpellingOf(FormatToken::Counter);
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Reads the leading digits of s, saturating at cap rather than wrapping.
-std::uint64_t ReadSaturated(std::string_view s, std::uint64_t cap)
-{
-    std::uint64_t v = 0;
-    for (std::size_t i = 0; i < s.size() && IsDigit(s[i]); ++i) {
-        const auto d = static_cast<std::uint64_t>(s[i] - '0');
-        v = v > (cap - d) / 10 ? cap : v * 10 + d;
-    }
-    return v;
-}
-
-struct CounterFormat {
-    std::uint64_t start = 0;
-    bool hasMinDigits = false;
-    std::uint64_t minDigits = 0;
-};
-
-// run is the whole run of digits and dots after the token. Past the first dot only the
-// digits that follow it directly count, so a half-typed "%counter1.3.jpg" still
-// previews as a number instead of vanishing.
-CounterFormat ParseCounterRun(std::string_view run)
-{
-    CounterFormat c;
-    c.start = ReadSaturated(run, kMaxStart);
-    const std::size_t dot = run.find('.');
-    if (dot != std::string_view::npos) {
-        c.hasMinDigits = true;
-        c.minDigits = ReadSaturated(run.substr(dot + 1), kMaxDigits);
-    }
-    return c;
-}
-
-// Writes value as printf's "%.<minDigits>lld" would into out (room for kMaxDigits + 21
+// Writes value as printf's "%.<minDigits>lld" would into out (room for kMaxCounterDigits + 21
 // bytes) and returns the length.
 std::size_t FormatCounter(std::int64_t value, std::uint64_t minDigits, char* out)
 {
@@ -74,13 +34,12 @@ std::size_t FormatCounter(std::int64_t value, std::uint64_t minDigits, char* out
     return len + n;
 }
 
-// The text that replaces a token followed by run, on row n.
-std::size_t CounterText(std::int64_t n, std::string_view run, char* out)
+// The text that replaces a counter on row n.
+std::size_t CounterText(std::int64_t n, const CounterArguments& counter, char* out)
 {
-    const CounterFormat format = ParseCounterRun(run);
     // Wraps in two's complement: the conversion back to signed is modular.
-    const auto value = static_cast<std::int64_t>(format.start + static_cast<std::uint64_t>(n));
-    return FormatCounter(value, format.hasMinDigits ? format.minDigits : 1, out);
+    const auto value = static_cast<std::int64_t>(counter.start + static_cast<std::uint64_t>(n));
+    return FormatCounter(value, counter.hasMinDigits ? counter.minDigits : 1, out);
 }
 
 // Expanding again from the start after every token, as the rule reads, finds each next
@@ -112,7 +71,7 @@ public:
                 unwrite(tail);
                 continue;
             }
-            const std::size_t p = std::min(m_in.find(kToken, m_read), m_in.size());
+            const std::size_t p = std::min(FindToken(m_in, FormatToken::Counter, m_read), m_in.size());
             put(m_in.data() + m_read, p - m_read);
             if (p == m_in.size())
                 break;
@@ -137,11 +96,10 @@ private:
 
     void expandToken()
     {
-        const std::size_t runStart = m_read;
-        while (m_read < m_in.size() && (IsDigit(m_in[m_read]) || m_in[m_read] == '.'))
-            ++m_read;
-        char text[kMaxDigits + 24];
-        const std::size_t len = CounterText(m_n, m_in.substr(runStart, m_read - runStart), text);
+        const CounterArguments counter = ReadCounterArguments(m_in, m_read);
+        m_read = counter.end;
+        char text[kMaxCounterDigits + 24];
+        const std::size_t len = CounterText(m_n, counter, text);
         if (m_inPlace && m_written + len > m_read)
             moveInputAside();
         put(text, len);
@@ -188,46 +146,7 @@ private:
 
 void ApplyCounters(std::int64_t n, std::string& s)
 {
-    const std::size_t first = s.find(kToken);
+    const std::size_t first = FindToken(s, FormatToken::Counter);
     if (first != std::string::npos)
         Expansion(n, s, first).run();
-}
-
-bool HasCounter(std::string_view format)
-{
-    return format.find(kToken) != std::string_view::npos;
-}
-
-bool HasStringToken(std::string_view name)
-{
-    return name.find(kStringToken) != std::string_view::npos;
-}
-
-// Why the names differ. Take the tokens as a left-to-right scan of the format finds them,
-// with fixed text between them. On row n a token's number is X + n >= 0 (no wrap), written
-// with at least one digit, or at least Y of them, so it is never empty. A number holds
-// only digits and "%counter" holds none, so no number joins the text around it into a
-// new token, and the scan's tokens are exactly the ones expanded. Each number's length
-// grows with n and never shrinks. For rows a < b: if the names' lengths differ, so do
-// the names; if they are equal, every number has the same length on both rows, so every
-// number starts at the same place in both, and the first token's numbers, X + a and
-// X + b, written with the same number of digits, differ.
-bool CountersTellRowsApart(std::string_view format, std::int64_t rows)
-{
-    bool found = false;
-    const auto lastRow = static_cast<std::uint64_t>(rows > 0 ? rows - 1 : 0);
-    for (std::size_t p = format.find(kToken); p != std::string_view::npos; p = format.find(kToken, p)) {
-        p += kToken.size();
-        std::size_t end = p;
-        while (end < format.size() && (IsDigit(format[end]) || format[end] == '.'))
-            ++end;
-        const CounterFormat counter = ParseCounterRun(format.substr(p, end - p));
-        if (counter.start > kMaxStart - lastRow)
-            return false;
-        if (counter.start == 0 && counter.hasMinDigits && counter.minDigits == 0)
-            return false;
-        found = true;
-        p = end;
-    }
-    return found;
 }

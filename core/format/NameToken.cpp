@@ -1,19 +1,17 @@
 #include "core/format/NameToken.h"
-
-bool HasNameToken(std::string_view newName)
-{
-    return newName.find(kNameToken) != std::string_view::npos;
-}
+#include "core/format/FormatTokens.h"
 
 std::string WithPresentName(std::string_view newName, std::string_view presentName)
 {
+    constexpr std::size_t kTokenSize = SpellingOf(FormatToken::Name).size();
     std::string result;
     result.reserve(newName.size());
     std::size_t from = 0;
-    for (std::size_t p = newName.find(kNameToken); p != std::string_view::npos; p = newName.find(kNameToken, from)) {
+    for (std::size_t p = FindToken(newName, FormatToken::Name); p != std::string_view::npos;
+         p = FindToken(newName, FormatToken::Name, from)) {
         result.append(newName.substr(from, p - from));
         result.append(presentName);
-        from = p + kNameToken.size();
+        from = p + kTokenSize;
     }
     result.append(newName.substr(from));
     return result;

@@ -1,5 +1,6 @@
 #include "core/format/PreviewRuns.h"
 #include "core/format/ApplyCounters.h"
+#include "core/format/FormatTokens.h"
 #include "core/format/NameToken.h"
 #include "core/listing/FileRecord.h"
 

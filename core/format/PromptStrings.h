@@ -12,7 +12,6 @@ std::string PromptTextFor(const std::string& name);
 
 // Replaces the "%s" tokens of name from left to right with the asker's answers, searching
 // again from the start after every answer; stops at the first cancel, leaving the rest.
-void PromptStrings(std::string& name, const StringAsker& ask);
-// The same for a name that may hold "%name": each prompt shows it with presentName in
-// its place, and the tokens stay in name, to be replaced after the prompts.
+// The name may hold "%name": each prompt shows it with presentName in its place, and the
+// tokens stay in name, to be replaced after the prompts.
 void PromptStrings(std::string& name, const StringAsker& ask, std::string_view presentName);

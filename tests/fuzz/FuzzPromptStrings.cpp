@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         shadow.replace(shadow.find("%s"), 2, answer);
         return answer;
     };
-    PromptStrings(name, ask);
+    // The token itself as the present name: each prompt shows the name as it stands.
+    PromptStrings(name, ask, "%name");
     FUZZ_CHECK(name == shadow);
     FUZZ_CHECK(cancelled || name.find("%s") == std::string::npos);
     return 0;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -154,45 +153,3 @@ TEST(ApplyCounters, PastedFormatOfWideCounters)
 }
 
 } // namespace
-
-// The verdict skips comparing names only where the counters are sure to tell every row
-// apart; each case here also checks that claim against the names themselves.
-TEST(CountersTellRowsApart, OnlyWhereNoNumberCanBeEmptyOrWrap)
-{
-    struct Case {
-        std::string format;
-        std::int64_t rows;
-        bool apart;
-    };
-    const std::vector<Case> cases = {
-        {"Photo %s", 100, false},           // no counter: every name the same
-        {"File %counter7.3 %s", 100, true}, //
-        {"%counter", 100, true},            // "0" on the top row: not empty
-        {"%counter.", 100, false},          // empty on the top row
-        {"%counter0.0 %s", 100, false},     //
-        {"%counter.0", 100, false},         //
-        {"%counter1.0", 100, true},         // starts at 1: never empty
-        {"%counter.1", 100, true},          // "0": one digit at least
-        {"%cou%counter.nter", 100, false},  // the empty number joins a token
-        {"a%counter1-%counter.%s", 50, false},
-        {"%counter9223372036854775807", 1, true},
-        {"%counter9223372036854775807", 2, false}, // the second row wraps
-        {"%counter9223372036854775806", 2, true},
-        {"%counter99999999999999999999", 1, true}, // saturates at the largest number
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.format + " over " + std::to_string(c.rows));
-        EXPECT_EQ(CountersTellRowsApart(c.format, c.rows), c.apart);
-        if (!c.apart)
-            continue;
-        std::set<std::string> names;
-        for (std::int64_t row = 0; row < c.rows; ++row) {
-            std::string name = c.format;
-            ApplyCounters(row, name);
-            names.insert(name);
-        }
-        EXPECT_EQ(names.size(), static_cast<std::size_t>(c.rows));
-    }
-    EXPECT_TRUE(HasCounter("x%counter"));
-    EXPECT_FALSE(HasCounter("%Counter %count"));
-}

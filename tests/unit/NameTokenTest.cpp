@@ -1,5 +1,5 @@
 #include "core/format/NameToken.h"
-#include "core/format/IsConflict.h"
+#include "core/format/FormatTokens.h"
 #include "core/format/PromptStrings.h"
 
 #include <gtest/gtest.h>
@@ -47,37 +47,6 @@ TEST(NameToken, PromptsShowThePresentNameAndKeepTheToken)
     EXPECT_EQ(name, "%name A");
     EXPECT_EQ(shown, std::vector<std::string>{PromptTextFor("50%s %s")});
     EXPECT_EQ(WithPresentName(name, "50%s"), "50%s A");
-}
-
-FILESTRUCT Rec(std::string name, std::string newName, std::string dir = "/d/", std::string ext = "txt")
-{
-    FILESTRUCT r;
-    r.strDir = std::move(dir);
-    r.strName = std::move(name);
-    r.strNewName = std::move(newName);
-    r.strExt = std::move(ext);
-    return r;
-}
-
-// Two files meet on the names they will really have; a "%s" must come from the format.
-TEST(NameToken, ConflictsAreJudgedOnTheRealNewNames)
-{
-    struct Case {
-        const char* what;
-        FILESTRUCT a, b;
-        bool conflict;
-    };
-    const std::vector<Case> cases = {
-        {"different names", Rec("a", "%name %s"), Rec("b", "%name %s"), false},
-        {"names that meet", Rec("x1", "%name%s"), Rec("x", "%name1%s"), true},
-        {"other folder", Rec("x1", "%name%s"), Rec("x", "%name1%s", "/e/"), false},
-        {"other extension", Rec("x1", "%name%s"), Rec("x", "%name1%s", "/d/", "jpg"), false},
-        {"no token of the format", Rec("x%s", "%name"), Rec("x%s", "%name"), false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(HasConflictWithPresentNames(std::vector<FILESTRUCT>{c.a, c.b}), c.conflict);
-    }
 }
 
 } // namespace

@@ -58,7 +58,8 @@ TEST(PromptStrings, AnswersTokensLeftToRight)
         SCOPED_TRACE(c.name);
         ScriptedAsker script(c.answers);
         std::string name = c.name;
-        PromptStrings(name, script.asker());
+        // The token itself as the present name: each prompt shows the name as it stands.
+        PromptStrings(name, script.asker(), "%name");
         EXPECT_EQ(name, c.result);
         std::vector<std::string> expectedPrompts;
         for (const std::string& shown : c.namesShown)
