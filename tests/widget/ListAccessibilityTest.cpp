@@ -2,6 +2,7 @@
 // which the list keeps as ranges of rows rather than in Qt's selection model.
 #include "AccessibilityEvents.h"
 #include "ListedDialog.h"
+#include "dialog/CListCtrl.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
@@ -104,14 +105,12 @@ TEST_F(ListA11y, CellsFollowTheRows)
 {
     QAccessibleTableInterface* rows = table()->tableInterface();
     EXPECT_EQ(rows->cellAt(3, 0)->text(QAccessible::Name), "r3");
-    list.setItemSelected(1, true);
     list.setItemSelected(4, true);
-    dlg.OnRemove(); // the row after the one removed is selected then: r2, now row 1
+    list.list().DeleteItems(RowRanges::FromRanges({{1, 1}}));
     EXPECT_EQ(rows->rowCount(), 7);
     EXPECT_EQ(rows->cellAt(3, 0)->text(QAccessible::Name), "r4");
     EXPECT_TRUE(rows->cellAt(3, 0)->state().selected);
-    EXPECT_TRUE(rows->cellAt(1, 0)->state().selected);
-    EXPECT_FALSE(rows->cellAt(2, 0)->state().selected);
+    EXPECT_FALSE(rows->cellAt(4, 0)->state().selected);
     EXPECT_EQ(rows->cellAt(7, 0), nullptr);
 }
 

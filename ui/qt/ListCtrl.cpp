@@ -130,8 +130,8 @@ void ListCtrl::rowsAppended(int from, int count)
 }
 
 // Each removal signal costs Qt a pass over its row headers, so past a few ranges the rows
-// go in one reset instead, and the scroll position, which a reset forgets, is put back;
-// the current row comes from the list control after.
+// go in one reset instead, and the current row and the scroll position, which a reset
+// forgets, are put back.
 void ListCtrl::rowsRemoved(const RowRanges& removed, int count)
 {
     constexpr std::size_t kMaxSignalledRanges = 8;
@@ -146,6 +146,8 @@ void ListCtrl::rowsRemoved(const RowRanges& removed, int count)
     m_rowSelection->setQuiet(false);
     if (count == 0)
         return;
+    // The current row first, as the view scrolls to a new one.
+    showCurrent();
     // The scroll bar learns the new length only at the next layout: give it now.
     updateGeometries();
     if (top >= 0)

@@ -66,6 +66,10 @@ void RowSelectionModel::select(const QItemSelection& selection, SelectionFlags c
 {
     if (command == NoUpdate)
         return;
+    if (m_quiet) {
+        QItemSelectionModel::select(selection, command);
+        return;
+    }
     std::vector<RowRanges::Range> ranges;
     ranges.reserve(static_cast<std::size_t>(selection.size()));
     for (const QItemSelectionRange& range : selection) {
@@ -98,4 +102,12 @@ void RowSelectionModel::select(const QItemSelection& selection, SelectionFlags c
     }
     m_list.OnViewChanged(std::move(selected), m_list.GetCurrentItem());
     changed();
+}
+
+void RowSelectionModel::reset()
+{
+    const bool quiet = m_quiet;
+    m_quiet = true;
+    QItemSelectionModel::reset();
+    m_quiet = quiet;
 }

@@ -34,13 +34,16 @@ public:
     // The list control's selection changed: it is shown, and the next Shift+arrow
     // starts from it.
     void shown();
-    // While set, changes of the current index are the list's own, not the person's.
+    // While set, changes of the selection and the current index are the list's own (or
+    // Qt's as the model resets), not the person's.
     void setQuiet(bool quiet) { m_quiet = quiet; }
 
     // The current cell is always in the first column: the list moves from row to row.
     void setCurrentIndex(const QModelIndex& index, SelectionFlags command) override;
     void select(const QModelIndex& index, SelectionFlags command) override;
     void select(const QItemSelection& selection, SelectionFlags command) override;
+    // Qt empties its own selection as the model resets: the list control's stays.
+    void reset() override;
 
 signals:
     void rowsChanged();
