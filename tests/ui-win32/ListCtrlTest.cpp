@@ -11,23 +11,46 @@
 
 namespace {
 
+// The view's notifications go to its parent, which hands them to the view's ListCtrl, as
+// the dialog's window does.
+ListCtrl* g_view = nullptr;
+
+LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (message == WM_NOTIFY && g_view && g_view->onNotify(*reinterpret_cast<const NMHDR*>(lParam), &result))
+        return result;
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
 class ListCtrlTest : public testing::Test {
 protected:
     void SetUp() override
     {
         const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
         InitCommonControlsEx(&controls);
-        m_hwnd = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_POPUP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0, 0,
-                                 300, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        WNDCLASSW host{};
+        host.lpfnWndProc = HostProc;
+        host.hInstance = GetModuleHandleW(nullptr);
+        host.lpszClassName = L"QuillfoldListHost";
+        RegisterClassW(&host); // fails harmlessly from the second test on
+        m_host = CreateWindowExW(0, L"QuillfoldListHost", L"", WS_POPUP, 0, 0, 300, 300, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(m_host, nullptr);
+        m_hwnd = CreateWindowExW(0, WC_LISTVIEWW, L"",
+                                 WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0, 0, 300,
+                                 300, m_host, nullptr, GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(m_hwnd, nullptr);
         m_view = std::make_unique<ListCtrl>(m_hwnd, m_list);
+        g_view = m_view.get();
         m_list.GetPort().Attach(m_view.get());
         m_list.InsertColumn(0, "Name", 100);
     }
     void TearDown() override
     {
+        g_view = nullptr;
         m_view.reset();
-        DestroyWindow(m_hwnd);
+        DestroyWindow(m_host);
     }
 
     // Rows 0..n-1 with item data 100 + row, some selected.
@@ -71,6 +94,7 @@ protected:
     }
 
     CListCtrl m_list{nullptr};
+    HWND m_host = nullptr;
     HWND m_hwnd = nullptr;
     std::unique_ptr<ListCtrl> m_view;
 };
