@@ -1,7 +1,7 @@
 // The Win32 list view over a real owner-data list view (under Wine in the tests), driven by
-// the dialog's list control: the view holds neither rows nor selection. It asks the list
-// control which rows are selected (its callback mask), and the person's clicks and keys
-// reach the list control through its notifications.
+// the dialog's list control: the view holds no rows and shows the list control's
+// selection, and the person's clicks and keys reach the list control through its
+// notifications.
 #include "dialog/CListCtrl.h"
 #include "ui/win32/ListCtrl.h"
 #include <commctrl.h>
@@ -99,12 +99,11 @@ protected:
     std::unique_ptr<ListCtrl> m_view;
 };
 
-// The view asks the list control for each row's selection: what it reports is the list's.
+// The view shows the list control's rows and selection.
 TEST_F(ListCtrlTest, TheViewShowsTheListsRowsAndSelection)
 {
     Fill(6, {1, 4});
     EXPECT_EQ(ListView_GetItemCount(m_hwnd), 6);
-    EXPECT_EQ(ListView_GetCallbackMask(m_hwnd), static_cast<UINT>(LVIS_SELECTED));
     EXPECT_EQ(ViewSelection(), (std::vector<int>{1, 4}));
     EXPECT_EQ(ListView_GetSelectedCount(m_hwnd), 2U);
     EXPECT_EQ(ListView_GetItemState(m_hwnd, 4, LVIS_SELECTED), static_cast<UINT>(LVIS_SELECTED));

@@ -1,5 +1,5 @@
 // The list port on Win32: each call goes to the list's view (ListCtrl), an owner-data list
-// view that asks the dialog's list control for its cells and its selection.
+// view that asks the dialog's list control for its cells and shows its selection.
 #include "dialog/CListPort.h"
 #include "dialog/CListCtrl.h"
 #include "ui/win32/ListCtrl.h"
@@ -27,7 +27,7 @@ void CListPort::ColumnChanged(int)
 
 void CListPort::ShowSelection()
 {
-    m_pView->redrawAll();
+    m_pView->showSelection();
 }
 
 void CListPort::ShowCurrent()

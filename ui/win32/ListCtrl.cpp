@@ -7,7 +7,6 @@
 ListCtrl::ListCtrl(HWND hwnd, CListCtrl& list) : m_hwnd(hwnd), m_list(list)
 {
     ListView_SetExtendedListViewStyle(m_hwnd, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
-    ListView_SetCallbackMask(m_hwnd, LVIS_SELECTED);
 }
 
 void ListCtrl::insertColumn(int column, const std::string& utf8Title, int width)
@@ -44,11 +43,22 @@ void ListCtrl::redrawRows(int first, int last)
     ListView_RedrawItems(m_hwnd, first, last);
 }
 
-// The view asks for the cells and the selection it shows, so drawing again what it shows
-// covers every row.
+// The view asks for the cells it shows, so drawing again what it shows covers every row.
 void ListCtrl::redrawAll()
 {
     InvalidateRect(m_hwnd, nullptr, FALSE);
+}
+
+void ListCtrl::showSelection()
+{
+    m_pushing = true;
+    ListView_SetItemState(m_hwnd, -1, 0, LVIS_SELECTED);
+    const int rows = m_list.GetItemCount();
+    for (const auto& [first, last] : m_list.GetSelection().ranges()) {
+        for (int row = first; row <= last && row < rows; ++row)
+            ListView_SetItemState(m_hwnd, row, LVIS_SELECTED, LVIS_SELECTED);
+    }
+    m_pushing = false;
 }
 
 void ListCtrl::showCurrent()
@@ -100,11 +110,6 @@ bool ListCtrl::onNotify(const NMHDR& header, LRESULT* result)
         if (item.mask & LVIF_TEXT) {
             m_cell = Wide(m_list.GetCellText(item.iItem, item.iSubItem));
             item.pszText = m_cell.data();
-        }
-        if ((item.mask & LVIF_STATE) && (item.stateMask & LVIS_SELECTED)) {
-            item.state &= ~LVIS_SELECTED;
-            if (m_list.IsItemSelected(item.iItem))
-                item.state |= LVIS_SELECTED;
         }
         return true;
     }

@@ -7,15 +7,15 @@ class RowRanges;
 
 // The file list's view on Win32, which the dialog's list control (CListCtrl) drives through
 // its list port (CListPort_win32.cpp): a report list view with LVS_OWNERDATA that holds no
-// rows, only their number, and asks for the cells it shows (LVN_GETDISPINFO). It keeps no
-// selection either: LVIS_SELECTED is in its callback mask, so it asks the list control
-// whether a row is selected (LVN_GETDISPINFO with LVIF_STATE), and tells it of the person's
-// changes (LVN_ITEMCHANGED, LVN_ODSTATECHANGED).
+// rows, only their number, and asks for the cells it shows (LVN_GETDISPINFO). The selection
+// and the current row are the list control's: the view shows them as it is told
+// (showSelection, showCurrent) and tells the list control of the person's changes
+// (LVN_ITEMCHANGED, LVN_ODSTATECHANGED).
 //
-// The focused row stays the view's own state, set from the list control's current row:
-// Wine asks for a callback focus too, but its mouse and keys then move from a focused row
-// of its own that nothing sets, and tell nothing (a click selects no row), while with the
-// selection alone in the mask they tell every change.
+// The view's selection states are set rather than asked for with LVIS_SELECTED in its
+// callback mask: Wine 8 asks for them then, but drops every change of a callback state on
+// a row whose focus stays (LVM_SETITEMSTATE, Ctrl+Space, Ctrl+click on the current row),
+// telling nothing; with LVIS_FOCUSED in the mask too, a click tells nothing at all.
 class ListCtrl {
 public:
     ListCtrl(HWND hwnd, CListCtrl& list);
@@ -29,6 +29,8 @@ public:
     void setRowCount(int count);
     void redrawRows(int first, int last);
     void redrawAll();
+    // The list control's selection becomes the view's.
+    void showSelection();
     // The list control's current row becomes the view's focused row and the start of its
     // next Shift selection.
     void showCurrent();
