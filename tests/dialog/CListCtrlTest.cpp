@@ -1,7 +1,7 @@
 // The list control owns the rows, the selection and the current row, and tells the view
 // (here the tests' list port, which writes its calls down) once at the end of an update.
-#include "ListPortLog.h"
 #include "dialog/CListCtrl.h"
+#include "ListPortLog.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

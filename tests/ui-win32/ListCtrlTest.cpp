@@ -2,8 +2,8 @@
 // the dialog's list control: the view holds no rows and shows the list control's
 // selection, and the person's clicks and keys reach the list control through its
 // notifications.
-#include "dialog/CListCtrl.h"
 #include "ui/win32/ListCtrl.h"
+#include "dialog/CListCtrl.h"
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -38,8 +38,8 @@ protected:
                                  GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(m_host, nullptr);
         m_hwnd = CreateWindowExW(0, WC_LISTVIEWW, L"",
-                                 WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0, 0, 300,
-                                 300, m_host, nullptr, GetModuleHandleW(nullptr), nullptr);
+                                 WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0, 0, 300, 300,
+                                 m_host, nullptr, GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(m_hwnd, nullptr);
         m_view = std::make_unique<ListCtrl>(m_hwnd, m_list);
         g_view = m_view.get();

@@ -1,7 +1,7 @@
 // The list port on Win32: each call goes to the list's view (ListCtrl), an owner-data list
 // view that asks the dialog's list control for its cells and shows its selection.
-#include "dialog/CListPort.h"
 #include "dialog/CListCtrl.h"
+#include "dialog/CListPort.h"
 #include "ui/win32/ListCtrl.h"
 #include <windows.h>
 
