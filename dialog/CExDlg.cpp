@@ -65,7 +65,6 @@ const std::span<const EventEntry> kEventTable = kEvents;
 CExDlg::CExDlg(CWindowMemory* pMemory) : m_pWindowMemory(pMemory)
 {
     m_Port.CreateFromTemplate(kMainDialogCaption, kMainDialogSize, kMainDialogControls, m_List);
-    m_List.SetCellSource(this);
     OnInitDialog();
 }
 
@@ -111,9 +110,4 @@ void CExDlg::OnFormatHelp()
     if (m_Port.LongWorkRuns())
         return;
     m_Port.ShowMessage(FormatHelp(), MessageIcon::Information, MessageButtons::Ok);
-}
-
-void CExDlg::ReportUnexpectedError(const char* where)
-{
-    m_Port.ShowMessage(std::string("Unexpected error in ") + where + "().", MessageIcon::Error, MessageButtons::Ok);
 }

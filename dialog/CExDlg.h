@@ -7,7 +7,6 @@
 #include "dialog/CONTROL.h"
 #include "dialog/CWindowMemory.h"
 #include "dialog/CWindowPort.h"
-#include "dialog/CellSource.h"
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,12 +27,12 @@ enum class SizeType { Restored, Minimized, Maximized };
 // The main window: the file list, the format with its preview, and the commands. The
 // window itself is the toolkit's: the port makes it and hands its events to the handlers
 // here.
-class CExDlg : private CellSource {
+class CExDlg {
 public:
     // pMemory, when given, keeps the window's size, place and column widths between runs;
     // it outlives the dialog.
     explicit CExDlg(CWindowMemory* pMemory = nullptr);
-    ~CExDlg() override;
+    ~CExDlg();
     CExDlg(const CExDlg&) = delete;
     CExDlg& operator=(const CExDlg&) = delete;
 
@@ -75,6 +74,9 @@ public:
     // The row's record with its new name as the last preview run made it (or a rename
     // pass answered it); tests compare it with the full computation.
     const FILESTRUCT& NewNameOf(int nItem);
+    // The text of a cell of the row that shows the record with this id, as the list shows
+    // names: File Name, Format (from the preview) and Original Name.
+    std::string CellText(int nItem, int nColumn, int nID) const;
 
 protected:
     void DoDataExchange();
@@ -92,14 +94,7 @@ private:
     };
     bool AddPath(std::string path, FolderWalk& walk);
     void TakeBack(const AddedSince& before);
-    void GetSelectedItems(std::vector<int>& items) const;
-    int RemoveItem(int nItem);
     void SelectRowAfterRemoval(int nFirstRemoved);
-    void SwapItems(int nItem1, int nItem2);
-    int FirstRowWithoutRecord();
-    std::string cellText(int row, int column, int itemData) const override;
-    void itemDataSet(int itemData) override;
-    void ReportUnexpectedError(const char* where);
     void ShowRowInHand(int nItem);
     DialogResult AskRetry(int nItem, const RenameResult& error);
     void ShowRowsAsTheyGo(CLongWork& work);
@@ -111,10 +106,9 @@ private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     std::vector<CONTROL> m_Controls;
-    CListCtrl m_List;
+    CListCtrl m_List{this};
     FileTable m_Files;
     PreviewRuns m_Preview;
-    bool m_bRowsOutOfStep = false; // a row may hold an id that no record has
     CWindowMemory* m_pWindowMemory = nullptr;
     WINDOWMEMORY m_Kept; // as recalled at the start, then as handed back
     // Last, so that the window goes first, while the records its list draws from and the

@@ -95,8 +95,6 @@ void CExDlg::OnAdd()
         }
     }
     OnChangeFormat();
-    if (m_Files.size() != static_cast<std::size_t>(m_List.GetItemCount()))
-        ReportUnexpectedError("OnAdd");
     if (!chosen->unclearNames.empty())
         ReportLookAlikes(chosen->unclearNames);
 }

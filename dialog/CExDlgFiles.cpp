@@ -28,12 +28,10 @@ void CExDlg::AddFile(const FolderRef& folder, std::string fileName, const EntryS
 
     // The row draws its File Name and Original Name cells from the record; its Format
     // cell stays empty until the caller's preview.
-    const int r = m_List.GetItemCount();
-    m_List.InsertItem(r);
-    m_List.SetItemData(r, id);
+    m_List.AppendItem(id);
 }
 
-// Returns the index in m_Files of the row's record, or -1.
+// Returns the index in m_Files of the row's record.
 int CExDlg::FindFileIndex(int nItem) const
 {
     return m_Files.indexOfId(m_List.GetItemData(nItem));
@@ -41,8 +39,5 @@ int CExDlg::FindFileIndex(int nItem) const
 
 void CExDlg::UpdateItemName(int nItem)
 {
-    const int i = FindFileIndex(nItem);
-    if (i < 0)
-        return;
-    m_List.SetItemText(nItem, 0, DisplayName(m_Files[i], m_Files[i].strName));
+    m_List.ItemChanged(nItem);
 }

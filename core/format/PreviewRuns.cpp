@@ -18,21 +18,15 @@ std::string FormatName(const PreviewRuns::Run& run, int row)
 }
 } // namespace
 
-const PreviewRuns::Run& PreviewRuns::start(std::string format, int rowsReached)
+const PreviewRuns::Run& PreviewRuns::start(std::string format)
 {
-    while (!m_runs.empty() && m_runs.back().rowsReached <= rowsReached)
-        m_runs.pop_back();
-    m_runs.push_back({++m_lastSerial, std::move(format), rowsReached});
-    return m_runs.back();
+    m_run = {m_run.serial + 1, std::move(format)};
+    return m_run;
 }
 
-const PreviewRuns::Run* PreviewRuns::runOf(int row) const
+const PreviewRuns::Run* PreviewRuns::runOf(int) const
 {
-    for (auto run = m_runs.rbegin(); run != m_runs.rend(); ++run) {
-        if (row < run->rowsReached)
-            return &*run;
-    }
-    return nullptr;
+    return m_run.serial == 0 ? nullptr : &m_run;
 }
 
 const FILESTRUCT& PreviewRuns::newNameOf(FileTable& files, std::size_t k, int row) const

@@ -25,28 +25,17 @@ FileTable Listed(int count)
     return files;
 }
 
-TEST(PreviewRuns, ARowTakesTheLatestRunThatReachedIt)
+TEST(PreviewRuns, EveryRowTakesTheLatestRun)
 {
     PreviewRuns runs;
     EXPECT_EQ(FormatOf(runs, 0), "(none)");
     const int first = runs.start("a").serial;
     EXPECT_EQ(FormatOf(runs, 5), "a");
-    // Runs that end early leave the rows below to the runs before them.
-    runs.start("b", 4);
-    const int third = runs.start("c", 2).serial;
-    EXPECT_EQ(FormatOf(runs, 0), "c");
-    EXPECT_EQ(FormatOf(runs, 2), "b");
-    EXPECT_EQ(FormatOf(runs, 3), "b");
-    EXPECT_EQ(FormatOf(runs, 4), "a");
-    EXPECT_LT(first, third);
-    // A run that reaches further replaces every run it covers, and no more.
-    runs.start("d", 3);
-    EXPECT_EQ(FormatOf(runs, 2), "d");
-    EXPECT_EQ(FormatOf(runs, 3), "b");
-    EXPECT_EQ(FormatOf(runs, 4), "a");
     const PreviewRuns::Run& all = runs.start("e");
+    EXPECT_EQ(FormatOf(runs, 0), "e");
     EXPECT_EQ(FormatOf(runs, 1000000), "e");
     EXPECT_EQ(runs.runOf(0)->serial, all.serial);
+    EXPECT_LT(first, all.serial);
     EXPECT_NE(all.serial, 0);
 }
 
@@ -57,10 +46,10 @@ TEST(PreviewRuns, ARowsNewNameComesFromItsRunItsPositionAndItsAnswers)
     PreviewRuns runs;
     FileTable files = Listed(3);
     EXPECT_EQ(runs.cellText(files[0], 0), "");
-    runs.start("%name %counter7.3 %s", 2); // ended early: the last row is not reached
+    runs.start("%name %counter7.3 %s");
     EXPECT_EQ(runs.cellText(files[0], 0), "a 007 %s.jpg");
     EXPECT_EQ(runs.cellText(files[1], 1), "b 008 %s.jpg");
-    EXPECT_EQ(runs.cellText(files[2], 2), "");
+    EXPECT_EQ(runs.cellText(files[2], 2), "c 009 %s.jpg");
     EXPECT_EQ(runs.newNameOf(files, 1, 1).strNewName, "%name 008 %s");
 
     runs.keepAnswered(files, 1, 1, "%name 008 sunset");

@@ -1,7 +1,8 @@
 // What assistive technology and Qt's own selection queries see of the list's selection,
 // which the list keeps as ranges of rows rather than in Qt's selection model.
 #include "AccessibilityEvents.h"
-#include "ui/qt/ListCtrl.h"
+#include "ListedDialog.h"
+#include "dialog/CListCtrl.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
@@ -12,20 +13,14 @@
 namespace {
 
 struct ListA11y : ::testing::Test {
-    ListCtrl list;
+    ListedDialog listed{8};
+    CExDlg& dlg = listed.dlg;
+    ListCtrl& list = listed.list;
 
     void SetUp() override
     {
-        list.insertColumn(0, "Name", 80);
-        list.insertColumn(1, "Path", 80);
-        list.insertColumn(2, "Format", 80);
-        for (int row = 0; row < 8; ++row)
-            list.insertItem(row, "r" + std::to_string(row));
         list.resize(400, 300);
-        list.show();
-        QApplication::setActiveWindow(&list);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
-        list.setFocus();
+        listed.Show();
     }
     void click(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -82,7 +77,7 @@ TEST_F(ListA11y, TheTableTellsTheRowsSelectedByMouseAndKeys)
     EXPECT_TRUE(current->state().focused);
     EXPECT_EQ(iface->focusChild(), current);
     EXPECT_EQ(current->text(QAccessible::Name), "r5");
-    const QList<QAccessibleInterface*> headers = rows->cellAt(5, 2)->tableCellInterface()->columnHeaderCells();
+    const QList<QAccessibleInterface*> headers = rows->cellAt(5, 1)->tableCellInterface()->columnHeaderCells();
     ASSERT_EQ(headers.size(), 1);
     EXPECT_EQ(headers[0]->text(QAccessible::Name), "Format");
     EXPECT_EQ(iface->childAt(current->rect().center().x(), current->rect().center().y()), current);
@@ -111,10 +106,11 @@ TEST_F(ListA11y, CellsFollowTheRows)
     QAccessibleTableInterface* rows = table()->tableInterface();
     EXPECT_EQ(rows->cellAt(3, 0)->text(QAccessible::Name), "r3");
     list.setItemSelected(4, true);
-    list.deleteItem(1);
+    list.list().DeleteItems(RowRanges::FromRanges({{1, 1}}));
     EXPECT_EQ(rows->rowCount(), 7);
     EXPECT_EQ(rows->cellAt(3, 0)->text(QAccessible::Name), "r4");
     EXPECT_TRUE(rows->cellAt(3, 0)->state().selected);
+    EXPECT_FALSE(rows->cellAt(4, 0)->state().selected);
     EXPECT_EQ(rows->cellAt(7, 0), nullptr);
 }
 

@@ -1,31 +1,18 @@
-// The list control's batched updates must keep the model's contract (checked by Qt's
-// model tester on every signal) and end with the rows, cells and selection a command
-// made one change at a time would have left.
-#include "ui/qt/ListCtrl.h"
+// The list's view over the dialog's rows: the commands must keep the model's contract
+// (checked by Qt's model tester on every signal), tell the view of many rows at once, and
+// leave Qt's view showing the rows, the selection and the current row the dialog holds.
+#include "ListedDialog.h"
+#include "dialog/CListCtrl.h"
 #include <QAbstractItemModelTester>
-#include <QApplication>
 #include <QImage>
-#include <QTest>
+#include <QLineEdit>
 #include <algorithm>
 #include <functional>
-#include <gtest/gtest.h>
-#include <string>
-#include <vector>
 
 namespace {
 struct ListFixture : ::testing::Test {
-    ListCtrl list;
-    QAbstractItemModelTester tester{list.model(), QAbstractItemModelTester::FailureReportingMode::Fatal};
-
-    void fill(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            list.insertItem(i, "r" + std::to_string(i));
-            list.setItemData(i, i);
-        }
-    }
     // The selected rows as Qt's own selection model tells them.
-    std::vector<int> qtSelectedRows() const
+    static std::vector<int> QtSelectedRows(const ListCtrl& list)
     {
         std::vector<int> rows;
         for (const QModelIndex& index : list.selectionModel()->selectedRows())
@@ -33,126 +20,90 @@ struct ListFixture : ::testing::Test {
         std::sort(rows.begin(), rows.end());
         return rows;
     }
-    std::vector<std::string> column0() const
+    static std::vector<std::string> Column0(const ListCtrl& list)
     {
         std::vector<std::string> texts;
-        for (int i = 0; i < list.itemCount(); ++i)
-            texts.push_back(list.itemText(i, 0));
+        for (int i = 0; i < list.model()->rowCount(); ++i)
+            texts.push_back(list.model()->index(i, 0).data().toString().toStdString());
         return texts;
     }
 };
 } // namespace
 
-TEST_F(ListFixture, DeletionsFromTheBottomUpInOneUpdate)
+TEST_F(ListFixture, RemovingScatteredRowsKeepsTheModelsContract)
 {
-    fill(10);
-    for (int row : {1, 3, 5})
+    ListedDialog listed(10);
+    ListCtrl& list = listed.list;
+    const QAbstractItemModelTester tester{list.model(), QAbstractItemModelTester::FailureReportingMode::Fatal};
+    for (int row : {1, 3, 5, 8, 9})
         list.setItemSelected(row, true);
-    {
-        const ListCtrl::Update update(list);
-        for (int row : {9, 8, 5, 3, 1})
-            list.deleteItem(row);
-        EXPECT_EQ(list.itemCount(), 5);
-        // Rows above every waiting deletion read as they are.
-        EXPECT_EQ(list.itemText(0, 0), "r0");
-        // Reading a row below one makes the deletions happen first.
-        EXPECT_EQ(list.itemText(3, 0), "r6");
-    }
-    EXPECT_EQ(column0(), (std::vector<std::string>{"r0", "r2", "r4", "r6", "r7"}));
-    EXPECT_EQ(list.itemData(4), 7);
-    EXPECT_TRUE(list.selectedItems().empty());
+    listed.dlg.OnRemove();
+    EXPECT_EQ(Column0(list), (std::vector<std::string>{"r0", "r2", "r4", "r6", "r7"}));
+    // The row that took the first removed row's place is selected and current.
+    EXPECT_EQ(list.selectedItems(), (std::vector<int>{1}));
+    EXPECT_EQ(QtSelectedRows(list), (std::vector<int>{1}));
+    EXPECT_EQ(list.currentIndex().row(), 1);
 }
 
-TEST_F(ListFixture, SelectionOfRowsThatStayFollowsThem)
+TEST_F(ListFixture, ManyScatteredDeletionsKeepTheTopRow)
 {
-    fill(6);
-    for (int row : {0, 2, 4})
-        list.setItemSelected(row, true);
-    {
-        const ListCtrl::Update update(list);
-        list.deleteItem(3);
-        list.deleteItem(1);
-        EXPECT_TRUE(list.isItemSelected(1)); // was row 2
-    }
-    EXPECT_EQ(column0(), (std::vector<std::string>{"r0", "r2", "r4", "r5"}));
-    EXPECT_EQ(list.selectedItems(), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(qtSelectedRows(), (std::vector<int>{0, 1, 2}));
-}
-
-TEST_F(ListFixture, SelectionChangesInAnUpdateReachTheView)
-{
-    fill(8);
-    for (int row : {1, 2, 6})
-        list.setItemSelected(row, true);
-    {
-        const ListCtrl::Update update(list);
-        EXPECT_EQ(list.nextSelectedItem(2), 6);
-        list.setItemSelected(0, true);
-        list.setItemSelected(2, false);
-        list.setItemSelected(7, true);
-        EXPECT_TRUE(list.isItemSelected(0));
-        EXPECT_FALSE(list.isItemSelected(2));
-    }
-    EXPECT_EQ(list.selectedItems(), (std::vector<int>{0, 1, 6, 7}));
-    const auto* view = static_cast<const RowSelectionModel*>(list.selectionModel());
-    EXPECT_TRUE(view->isRowSelected(7));
-    EXPECT_FALSE(view->isRowSelected(2));
-}
-
-TEST_F(ListFixture, DeletingOutsideAnUpdateAndDeletingAll)
-{
-    fill(4);
-    list.deleteItem(0);
-    EXPECT_EQ(column0(), (std::vector<std::string>{"r1", "r2", "r3"}));
-    list.deleteItem(2);
-    EXPECT_EQ(column0(), (std::vector<std::string>{"r1", "r2"}));
-    list.deleteAllItems();
-    EXPECT_EQ(list.itemCount(), 0);
-    list.insertItem(0, "again");
-    EXPECT_EQ(column0(), (std::vector<std::string>{"again"}));
-}
-
-TEST_F(ListFixture, ManyScatteredDeletionsKeepCurrentRowAndSelection)
-{
-    fill(1000);
+    ListedDialog listed(1000);
+    ListCtrl& list = listed.list;
     list.resize(300, 200);
-    list.show(); // a hidden view lays itself out, scroll bar included, only when shown
-    list.selectionModel()->setCurrentIndex(list.model()->index(501, 0), QItemSelectionModel::NoUpdate);
+    listed.Show();
+    list.setCurrentItem(501);
     list.scrollTo(list.model()->index(400, 0), QAbstractItemView::PositionAtTop);
     ASSERT_EQ(list.indexAt(QPoint(0, 0)).row(), 400);
     list.setItemSelected(601, true);
-    {
-        const ListCtrl::Update update(list);
-        for (int row = 998; row >= 0; row -= 2) // every even row: far more ranges than signals
-            list.deleteItem(row);
-    }
-    ASSERT_EQ(list.itemCount(), 500);
+    std::vector<RowRanges::Range> even;
+    for (int row = 0; row < 1000; row += 2) // far more ranges than signals
+        even.emplace_back(row, row);
+    list.list().DeleteItems(RowRanges::FromRanges(even));
+    ASSERT_EQ(list.model()->rowCount(), 500);
     for (int i = 0; i < 500; ++i)
         ASSERT_EQ(list.itemText(i, 0), "r" + std::to_string(2 * i + 1));
     EXPECT_EQ(list.currentIndex().row(), 250);                // r501
     EXPECT_EQ(list.selectedItems(), (std::vector<int>{300})); // r601
-    EXPECT_EQ(list.indexAt(QPoint(0, 0)).row(), 200);         // r401 was at the top, r400 went
+    EXPECT_EQ(QtSelectedRows(list), (std::vector<int>{300}));
+    EXPECT_EQ(list.indexAt(QPoint(0, 0)).row(), 200); // r401 was at the top, r400 went
 }
 
-TEST_F(ListFixture, RowsAppendedInAnUpdateReachTheViewOnce)
+TEST_F(ListFixture, RowsOfADropReachTheViewOnce)
 {
-    fill(2);
+    ListedDialog listed(2);
+    ListCtrl& list = listed.list;
+    const QAbstractItemModelTester tester{list.model(), QAbstractItemModelTester::FailureReportingMode::Fatal};
+    TempDir more("quillfold-list-more");
+    std::vector<std::string> paths;
+    for (int i = 2; i < 50; ++i) {
+        paths.push_back(more / ("r" + std::to_string(i)));
+        ASSERT_TRUE(WriteFile(paths.back(), ""));
+    }
     int insertions = 0;
     QObject::connect(list.model(), &QAbstractItemModel::rowsInserted, [&] { ++insertions; });
-    {
-        const ListCtrl::Update update(list);
-        for (int i = 2; i < 50; ++i) {
-            list.insertItem(list.itemCount(), "r" + std::to_string(i));
-            list.setItemData(i, i);
-            list.setItemText(i, 2, "o" + std::to_string(i));
-        }
-        EXPECT_EQ(list.itemCount(), 50);
-        EXPECT_EQ(list.itemText(49, 2), "o49");
-    }
+    listed.dlg.OnDropFiles(paths);
     EXPECT_EQ(insertions, 1);
     EXPECT_EQ(list.model()->rowCount(), 50);
-    EXPECT_EQ(list.model()->index(49, 2).data().toString(), "o49");
-    EXPECT_EQ(list.itemData(30), 30);
+    EXPECT_EQ(list.model()->index(49, 2).data().toString(), "r49");
+}
+
+TEST_F(ListFixture, MoveUpAndDownKeepTheModelsContract)
+{
+    ListedDialog listed(6);
+    ListCtrl& list = listed.list;
+    const QAbstractItemModelTester tester{list.model(), QAbstractItemModelTester::FailureReportingMode::Fatal};
+    list.setItemSelected(2, true);
+    list.setItemSelected(3, true);
+    list.setCurrentItem(3);
+    listed.dlg.OnMoveUp();
+    EXPECT_EQ(Column0(list), (std::vector<std::string>{"r0", "r2", "r3", "r1", "r4", "r5"}));
+    EXPECT_EQ(QtSelectedRows(list), (std::vector<int>{1, 2}));
+    EXPECT_EQ(list.currentIndex().row(), 2);
+    listed.dlg.OnMoveDown();
+    listed.dlg.OnMoveDown();
+    EXPECT_EQ(Column0(list), (std::vector<std::string>{"r0", "r1", "r4", "r2", "r3", "r5"}));
+    EXPECT_EQ(QtSelectedRows(list), (std::vector<int>{3, 4}));
+    EXPECT_EQ(list.currentIndex().row(), 4);
 }
 
 // The mouse and the keys select whole rows, as a person expects of a list: a click takes
@@ -160,18 +111,18 @@ TEST_F(ListFixture, RowsAppendedInAnUpdateReachTheViewOnce)
 // started, and each Shift step replaces the block of the step before it.
 TEST_F(ListFixture, MouseAndKeysSelectRowsAsAList)
 {
-    fill(10);
+    ListedDialog listed(10);
+    ListCtrl& list = listed.list;
     list.resize(400, 400);
-    list.show();
-    list.setFocus();
-    const auto click = [this](int row, int column, Qt::KeyboardModifiers modifiers) {
-        return [=, this] {
+    listed.Show();
+    const auto click = [&list](int row, int column, Qt::KeyboardModifiers modifiers) {
+        return [=, &list] {
             QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers,
                               list.visualRect(list.model()->index(row, column)).center());
         };
     };
-    const auto key = [this](Qt::Key k, Qt::KeyboardModifiers modifiers) {
-        return [=, this] { QTest::keyClick(&list, k, modifiers); };
+    const auto key = [&list](Qt::Key k, Qt::KeyboardModifiers modifiers) {
+        return [=, &list] { QTest::keyClick(&list, k, modifiers); };
     };
     struct Step {
         const char* what;
@@ -197,26 +148,23 @@ TEST_F(ListFixture, MouseAndKeysSelectRowsAsAList)
         step.act();
         EXPECT_EQ(list.selectedItems(), step.selected) << step.what;
         EXPECT_EQ(list.currentItem(), step.current) << step.what;
+        EXPECT_EQ(list.currentIndex().row(), step.current) << step.what;
         EXPECT_EQ(list.currentIndex().column(), 0) << step.what;
     }
-}
-
-// Rows inserted above selected rows push the selection down with them.
-TEST_F(ListFixture, SelectionFollowsRowsInsertedAbove)
-{
-    fill(6);
-    for (int row : {1, 2, 4})
-        list.setItemSelected(row, true);
-    list.insertItem(2, "new");
-    list.insertItem(0, "first");
-    EXPECT_EQ(list.selectedItems(), (std::vector<int>{2, 4, 6}));
-    EXPECT_EQ(qtSelectedRows(), (std::vector<int>{2, 4, 6}));
+    // A command's Shift anchor: after Move Down the next Shift+Up stretches from the row
+    // the current file went to.
+    click(5, 0, Qt::NoModifier)();
+    listed.dlg.OnMoveDown();
+    EXPECT_EQ(list.currentItem(), 6);
+    key(Qt::Key_Up, Qt::ShiftModifier)();
+    EXPECT_EQ(list.selectedItems(), (std::vector<int>{5, 6}));
 }
 
 // Qt's clearSelection slot empties the list's selection, a scattered one too.
 TEST_F(ListFixture, ClearSelectionEmptiesIt)
 {
-    fill(100);
+    ListedDialog listed(100);
+    ListCtrl& list = listed.list;
     std::vector<int> everyOther;
     for (int row = 0; row < 100; row += 2)
         everyOther.push_back(row);
@@ -234,20 +182,17 @@ TEST_F(ListFixture, ClearSelectionEmptiesIt)
 // The current row wears one focus frame across all its columns, not only its first cell.
 TEST_F(ListFixture, FocusFrameSpansTheCurrentRow)
 {
-    fill(5);
+    ListedDialog listed(5);
+    ListCtrl& list = listed.list;
+    // Every Format cell the same short text: only a frame can tell row 1 from row 3 there.
+    DlgItem<QLineEdit>(listed.dlg, IDC_FORMAT)->setText("x");
     list.resize(400, 200);
-    list.show();
-    QApplication::setActiveWindow(&list);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
-    list.setFocus();
+    listed.Show();
     list.setCurrentItem(1);
     const QImage shot = list.viewport()->grab().toImage();
-    // The last column's cells are empty: only a frame can tell row 1 from row 3 there.
-    const auto lastCell = [&](int row) {
-        return list.visualRect(list.model()->index(row, ListModel::kColumns - 1)).center();
-    };
-    EXPECT_NE(shot.pixel(lastCell(1)), shot.pixel(lastCell(3)));
+    const auto formatCell = [&](int row) { return list.visualRect(list.model()->index(row, 1)).center(); };
+    EXPECT_NE(shot.pixel(formatCell(1)), shot.pixel(formatCell(3)));
     list.clearFocus();
     const QImage unfocused = list.viewport()->grab().toImage();
-    EXPECT_EQ(unfocused.pixel(lastCell(1)), unfocused.pixel(lastCell(3)));
+    EXPECT_EQ(unfocused.pixel(formatCell(1)), unfocused.pixel(formatCell(3)));
 }

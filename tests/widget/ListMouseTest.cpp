@@ -1,7 +1,7 @@
 // The mouse selects rows in the list as it does in Qt's own table over Qt's own selection
 // model: each sequence of presses, drags and releases is played on both, and the list
 // must end with the rows the stock table ends with.
-#include "ui/qt/ListCtrl.h"
+#include "ListedDialog.h"
 #include <QApplication>
 #include <QMouseEvent>
 #include <QStandardItemModel>
@@ -101,10 +101,10 @@ TEST(ListMouse, SelectsAsQtsOwnTable)
         QTableView stock;
         stock.setModel(&model);
         Prepare(stock);
-        ListCtrl list;
-        for (int row = 0; row < kRows; ++row)
-            list.insertItem(row, "r" + std::to_string(row));
+        ListedDialog dialog(kRows);
+        ListCtrl& list = dialog.list;
         Prepare(list);
+        dialog.Show();
 
         Play(stock, c.gestures);
         Play(list, c.gestures);

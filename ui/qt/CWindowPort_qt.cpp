@@ -35,9 +35,9 @@ CWindowPort::~CWindowPort() = default;
 void CWindowPort::CreateFromTemplate(const char* pszCaption, DLGSIZE sizeDu, std::span<const ControlTemplate> controls,
                                      CListCtrl& list)
 {
-    auto* view = new ListCtrl;
+    auto* view = new ListCtrl(list);
     m_pWindow = std::make_unique<CExDlgWindow>(m_dlg, *this, QString::fromUtf8(pszCaption), sizeDu, controls, view);
-    list.Attach(view);
+    list.GetPort().Attach(view);
 }
 
 void CWindowPort::SetIcon(int nIconID)

@@ -1,4 +1,5 @@
 #include "ui/qt/ListCtrl.h"
+#include "dialog/CListCtrl.h"
 #include "ui/qt/ListAccessible.h"
 #include <QAccessible>
 #include <QEvent>
@@ -34,7 +35,8 @@ private:
 };
 } // namespace
 
-ListCtrl::ListCtrl(QWidget* parent) : QTableView(parent), m_rowSelection(new RowSelectionModel(&m_model, this))
+ListCtrl::ListCtrl(CListCtrl& list, QWidget* parent)
+    : QTableView(parent), m_list(list), m_model(list), m_rowSelection(new RowSelectionModel(list, &m_model, this))
 {
     setModel(&m_model);
     QItemSelectionModel* qtSelection = selectionModel();
@@ -82,168 +84,107 @@ void ListCtrl::insertColumn(int column, const std::string& title, int width)
     setColumnWidth(column, width);
 }
 
-void ListCtrl::itemChanged(int row)
+int ListCtrl::itemCount() const
 {
-    flushDeletesFrom(row);
-    m_model.noteCellsChanged(row, row, 0);
-    m_model.noteCellsChanged(row, row, ListModel::kColumns - 1);
+    return m_list.GetItemCount();
+}
+
+std::string ListCtrl::itemText(int row, int column) const
+{
+    return m_list.GetCellText(row, column);
+}
+
+int ListCtrl::itemData(int row) const
+{
+    return m_list.GetItemData(row);
+}
+
+bool ListCtrl::isItemSelected(int row) const
+{
+    return m_list.IsItemSelected(row);
+}
+
+std::vector<int> ListCtrl::selectedItems() const
+{
+    return m_list.GetSelectedItems();
+}
+
+int ListCtrl::currentItem() const
+{
+    return m_list.GetCurrentItem();
+}
+
+void ListCtrl::setItemSelected(int row, bool selected)
+{
+    m_list.SetItemSelected(row, selected);
+}
+
+void ListCtrl::setCurrentItem(int row)
+{
+    m_list.SetCurrentItem(row);
+}
+
+void ListCtrl::rowsAppended(int from, int count)
+{
+    m_model.rowsAppended(from, count);
+}
+
+// Each removal signal costs Qt a pass over its row headers, so past a few ranges the rows
+// go in one reset instead, and the current row and the scroll position, which a reset
+// forgets, are put back.
+void ListCtrl::rowsRemoved(const RowRanges& removed, int count)
+{
+    constexpr std::size_t kMaxSignalledRanges = 8;
+    m_rowSelection->setQuiet(true);
+    if (removed.ranges().size() <= kMaxSignalledRanges) {
+        m_model.rowsRemoved(removed);
+        m_rowSelection->setQuiet(false);
+        return;
+    }
+    const int top = rowAt(0);
+    m_model.rowsRemovedAtOnce(count);
+    m_rowSelection->setQuiet(false);
+    if (count == 0)
+        return;
+    // The current row first, as the view scrolls to a new one.
+    showCurrent();
+    // The scroll bar learns the new length only at the next layout: give it now.
+    updateGeometries();
+    if (top >= 0)
+        scrollTo(m_model.index(std::min(RowAfterRemoval(removed, top), count - 1), 0),
+                 QAbstractItemView::PositionAtTop);
+}
+
+void ListCtrl::rowsChanged(int first, int last)
+{
+    m_model.cellsChanged(first, last, 0, ListModel::kColumns - 1);
 }
 
 void ListCtrl::columnChanged(int column)
 {
-    flushDeletes();
     const int rows = m_model.rowCount();
     if (rows == 0)
         return;
     const int first = std::max(0, rowAt(0));
     const int atBottom = rowAt(viewport()->height() - 1);
     const int last = atBottom < 0 ? rows - 1 : atBottom;
-    m_model.noteCellsChanged(first, last, column);
+    m_model.cellsChanged(first, last, column, column);
 }
 
-void ListCtrl::insertItem(int row, const std::string& text)
+void ListCtrl::showSelection()
 {
-    flushDeletesFrom(row);
-    const bool appended = row == itemCount();
-    if (m_updateDepth > 0 && appended)
-        m_model.appendRowQuietly(text);
-    else
-        m_model.insertRowAt(row, text);
-    if (m_selectionLoaded)
-        m_selection.insert(m_selection.begin() + row, 0);
-    else if (!appended)
-        m_rowSelection->insertRows(row, 1);
-}
-
-std::string ListCtrl::itemText(int row, int column) const
-{
-    flushDeletesFrom(row);
-    return m_model.cellText(row, column);
-}
-
-void ListCtrl::setItemText(int row, int column, const std::string& text)
-{
-    flushDeletesFrom(row);
-    m_model.setCellText(row, column, text);
-}
-
-int ListCtrl::itemData(int row) const
-{
-    flushDeletesFrom(row);
-    return m_model.itemData(row);
-}
-
-void ListCtrl::setItemData(int row, int data)
-{
-    flushDeletesFrom(row);
-    m_model.setItemData(row, data);
-}
-
-void ListCtrl::deleteItem(int row)
-{
-    const ListView::Update update(*this);
-    flushDeletesFrom(row);
-    m_pendingDeletes.add(row);
-}
-
-void ListCtrl::deleteItemsFrom(int row)
-{
-    const ListView::Update update(*this);
-    for (int r = itemCount() - 1; r >= row; --r)
-        deleteItem(r);
-}
-
-void ListCtrl::deleteAllItems()
-{
-    m_pendingDeletes.clear();
-    m_selection.clear();
-    m_rowSelection->setRows({});
-    m_model.removeAllRows();
-}
-
-int ListCtrl::nextSelectedItem(int after) const
-{
-    flushDeletesFrom(after + 1);
-    if (!m_selectionLoaded)
-        return m_rowSelection->rows().next(after);
-    for (std::size_t row = static_cast<std::size_t>(after + 1); row < m_selection.size(); ++row)
-        if (m_selection[row])
-            return static_cast<int>(row);
-    return -1;
-}
-
-std::vector<int> ListCtrl::selectedItems() const
-{
-    flushDeletesFrom(0);
-    if (!m_selectionLoaded)
-        return m_rowSelection->rows().rows();
-    std::vector<int> rows;
-    for (int row = nextSelectedItem(-1); row != -1; row = nextSelectedItem(row))
-        rows.push_back(row);
-    return rows;
-}
-
-bool ListCtrl::isItemSelected(int row) const
-{
-    flushDeletesFrom(row);
-    if (m_selectionLoaded)
-        return m_selection[static_cast<std::size_t>(row)] != 0;
-    return m_rowSelection->isRowSelected(row);
-}
-
-void ListCtrl::setItemSelected(int row, bool selected)
-{
-    flushDeletesFrom(row);
-    if (m_updateDepth > 0) {
-        loadSelection();
-        m_selection[static_cast<std::size_t>(row)] = selected;
-        m_selectionChanged = true;
-        return;
-    }
-    const auto command =
-        (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows;
-    m_rowSelection->select(m_model.index(row, 0), command);
-}
-
-int ListCtrl::currentItem() const
-{
-    if (m_pendingCurrent != kNoPendingCurrent)
-        return m_pendingCurrent;
-    flushDeletesFrom(0);
-    return currentIndex().row();
-}
-
-void ListCtrl::setCurrentItem(int row)
-{
-    if (m_updateDepth > 0)
-        m_pendingCurrent = row;
-    else
-        applyCurrentItem(row);
-}
-
-void ListCtrl::showItem(int row)
-{
-    flushDeletes();
-    m_pendingCurrent = kNoPendingCurrent;
-    applyCurrentItem(row);
-    scrollTo(m_model.index(row, 0));
-}
-
-void ListCtrl::currentFollowsSwap(int row1, int row2)
-{
-    const int current = currentItem();
-    if (current == row1)
-        setCurrentItem(row2);
-    else if (current == row2)
-        setCurrentItem(row1);
+    m_rowSelection->shown();
 }
 
 // Through the view's own setCurrentIndex, which also moves the start of a Shift+arrow
 // selection there; selectionCommand keeps the selection as it is meanwhile.
-void ListCtrl::applyCurrentItem(int row)
+void ListCtrl::showCurrent()
 {
+    const int row = m_list.GetCurrentItem();
     m_movingCurrentOnly = true;
-    setCurrentIndex(row < 0 ? QModelIndex() : m_model.index(row, 0));
+    m_rowSelection->setQuiet(true);
+    setCurrentIndex(row < 0 || row >= m_model.rowCount() ? QModelIndex() : m_model.index(row, 0));
+    m_rowSelection->setQuiet(false);
     m_movingCurrentOnly = false;
 }
 
@@ -288,92 +229,6 @@ QModelIndex ListCtrl::moveCursor(CursorAction cursorAction, Qt::KeyboardModifier
     }
     const QModelIndex next = QTableView::moveCursor(cursorAction, modifiers);
     return next.isValid() ? m_model.index(next.row(), 0) : next;
-}
-
-void ListCtrl::beginUpdate()
-{
-    if (m_updateDepth++ == 0)
-        m_model.beginUpdate();
-}
-
-void ListCtrl::endUpdate()
-{
-    if (--m_updateDepth > 0)
-        return;
-    flushDeletes();
-    // Rows appended meanwhile reach the view first, so that the selection can hold them.
-    m_model.endUpdate();
-    if (m_selectionChanged)
-        storeSelection();
-    m_selection.clear();
-    m_selectionLoaded = m_selectionChanged = false;
-    if (m_pendingCurrent != kNoPendingCurrent) {
-        const int row = m_pendingCurrent;
-        m_pendingCurrent = kNoPendingCurrent;
-        applyCurrentItem(row);
-    }
-}
-
-void ListCtrl::flushDeletesFrom(int row) const
-{
-    if (m_pendingDeletes.reach(row))
-        const_cast<ListCtrl*>(this)->flushDeletes();
-}
-
-// One pass over the rows, the selection and the model, whatever the number of rows deleted.
-void ListCtrl::flushDeletes()
-{
-    if (m_pendingDeletes.empty())
-        return;
-    const RowRanges removed = m_pendingDeletes.take();
-    if (m_selectionLoaded) {
-        EraseRows(m_selection, removed);
-        m_selectionChanged = true;
-    }
-    RowRanges selected = m_rowSelection->rows();
-    selected.removeRows(removed);
-    removeRanges(removed);
-    m_rowSelection->setRows(std::move(selected));
-}
-
-// Each removal signal costs Qt a pass over its row headers, so past a few ranges the rows
-// go in one reset instead, and the current row and the scroll position, which a reset
-// forgets, are put back.
-void ListCtrl::removeRanges(const RowRanges& removed)
-{
-    constexpr std::size_t kMaxSignalledRanges = 8;
-    if (removed.ranges().size() <= kMaxSignalledRanges) {
-        m_model.removeRowRanges(removed.ranges());
-        return;
-    }
-    const int current = currentIndex().row();
-    const int top = rowAt(0);
-    m_model.removeRowRangesAtOnce(removed.ranges());
-    const int rows = m_model.storedRowCount();
-    if (rows == 0)
-        return;
-    if (current >= 0)
-        selectionModel()->setCurrentIndex(m_model.index(std::min(RowAfterRemoval(removed, current), rows - 1), 0),
-                                          QItemSelectionModel::NoUpdate);
-    // The scroll bar learns the new length only at the next layout: give it now.
-    updateGeometries();
-    if (top >= 0)
-        scrollTo(m_model.index(std::min(RowAfterRemoval(removed, top), rows - 1), 0),
-                 QAbstractItemView::PositionAtTop);
-}
-
-void ListCtrl::loadSelection() const
-{
-    if (m_selectionLoaded)
-        return;
-    m_selection.assign(static_cast<std::size_t>(m_model.storedRowCount()), 0);
-    m_rowSelection->rows().fillFlags(m_selection);
-    m_selectionLoaded = true;
-}
-
-void ListCtrl::storeSelection()
-{
-    m_rowSelection->setRows(RowRanges::FromFlags(m_selection));
 }
 
 void ListCtrl::currentChanged(const QModelIndex& current, const QModelIndex& previous)

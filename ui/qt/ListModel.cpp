@@ -1,12 +1,16 @@
 #include "ui/qt/ListModel.h"
-#include "dialog/CellSource.h"
+#include "dialog/CListCtrl.h"
+#include "dialog/RowRanges.h"
 #include <algorithm>
 
-ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent), m_titles(kColumns) {}
+ListModel::ListModel(const CListCtrl& list, QObject* parent)
+    : QAbstractTableModel(parent), m_list(list), m_titles(kColumns)
+{
+}
 
 int ListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : storedRowCount() - m_unannounced;
+    return parent.isValid() ? 0 : m_rows;
 }
 
 int ListModel::columnCount(const QModelIndex& parent) const
@@ -18,7 +22,10 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    const std::string text = cellText(index.row(), index.column());
+    const int row = listRow(index.row());
+    if (row < 0 || row >= m_list.GetItemCount())
+        return {};
+    const std::string text = m_list.GetCellText(row, index.column());
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -40,179 +47,59 @@ void ListModel::setColumnTitle(int column, const QString& title)
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
-void ListModel::insertRowAt(int row, const std::string& text0)
+void ListModel::rowsAppended(int from, int count)
 {
-    announceAppendedRows();
-    beginInsertRows({}, row, row);
-    m_rows.insert(m_rows.begin() + row, makeRow(text0));
-    endInsertRows();
-}
-
-ListModel::Row& ListModel::rowAt(int row)
-{
-    const auto i = static_cast<std::size_t>(row);
-    return i < m_rows.size() ? m_rows[i] : m_tail[m_tail.size() - 1 - (i - m_rows.size())];
-}
-
-const ListModel::Row& ListModel::rowAt(int row) const
-{
-    return const_cast<ListModel*>(this)->rowAt(row);
-}
-
-void ListModel::appendRowQuietly(const std::string& text0)
-{
-    m_rows.push_back(makeRow(text0));
-    ++m_unannounced;
-}
-
-ListModel::Row ListModel::makeRow(const std::string& text0)
-{
-    Row r;
-    if (m_source == nullptr) {
-        r.texts = static_cast<int>(m_texts.size());
-        m_texts.emplace_back()[0] = text0;
-    }
-    return r;
-}
-
-std::string ListModel::cellText(int row, int column) const
-{
-    const Row& r = rowAt(row);
-    if (m_source)
-        return m_source->cellText(row, column, r.data);
-    return m_texts[static_cast<std::size_t>(r.texts)][static_cast<std::size_t>(column)];
-}
-
-void ListModel::setItemData(int row, int data)
-{
-    rowAt(row).data = data;
-    if (m_source)
-        m_source->itemDataSet(data);
-}
-
-void ListModel::announceAppendedRows()
-{
-    if (m_unannounced == 0)
+    if (count <= from)
         return;
-    const int first = rowCount();
-    beginInsertRows({}, first, first + m_unannounced - 1);
-    m_unannounced = 0;
+    beginInsertRows({}, from, count - 1);
+    m_rows = count;
     endInsertRows();
 }
 
-void ListModel::removeRowRanges(const std::vector<std::pair<int, int>>& ranges)
+int ListModel::listRow(int row) const
 {
-    announceAppendedRows();
-    for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
-        const auto [first, last] = *range;
+    if (m_leaving == nullptr)
+        return row;
+    int above = 0;
+    for (std::size_t i = 0; i < m_leavingCount; ++i) {
+        const auto [first, last] = m_leaving->ranges()[i];
+        if (row < first)
+            break;
+        if (row <= last)
+            return -1;
+        above += last - first + 1;
+    }
+    return row - above;
+}
+
+void ListModel::rowsRemoved(const RowRanges& removed)
+{
+    m_leaving = &removed;
+    for (std::size_t i = removed.ranges().size(); i-- > 0;) {
+        m_leavingCount = i + 1;
+        const int first = removed.ranges()[i].first;
+        const int last = std::min(removed.ranges()[i].second, m_rows - 1);
+        if (first > last)
+            continue;
         beginRemoveRows({}, first, last);
-        while (m_rows.size() > static_cast<std::size_t>(last) + 1) {
-            m_tail.push_back(std::move(m_rows.back()));
-            m_rows.pop_back();
-        }
-        m_rows.resize(static_cast<std::size_t>(first));
+        m_rows -= last - first + 1;
+        m_leavingCount = i;
         endRemoveRows();
     }
-    while (!m_tail.empty()) {
-        m_rows.push_back(std::move(m_tail.back()));
-        m_tail.pop_back();
-    }
+    m_leaving = nullptr;
 }
 
-void ListModel::removeRowRangesAtOnce(const std::vector<std::pair<int, int>>& ranges)
+void ListModel::rowsRemovedAtOnce(int count)
 {
-    announceAppendedRows();
     beginResetModel();
-    std::size_t kept = 0;
-    auto range = ranges.begin();
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        while (range != ranges.end() && static_cast<std::size_t>(range->second) < row)
-            ++range;
-        const bool removed = range != ranges.end() && static_cast<std::size_t>(range->first) <= row;
-        if (!removed)
-            m_rows[kept++] = std::move(m_rows[row]);
-    }
-    m_rows.resize(kept);
+    m_rows = count;
     endResetModel();
 }
 
-void ListModel::removeAllRows()
+void ListModel::cellsChanged(int firstRow, int lastRow, int firstColumn, int lastColumn)
 {
-    announceAppendedRows();
-    if (m_rows.empty())
+    lastRow = std::min(lastRow, m_rows - 1);
+    if (firstRow < 0 || firstRow > lastRow)
         return;
-    beginRemoveRows({}, 0, static_cast<int>(m_rows.size()) - 1);
-    m_rows.clear();
-    m_rows.shrink_to_fit();
-    m_texts = {};
-    endRemoveRows();
-}
-
-void ListModel::setCellText(int row, int column, const std::string& text)
-{
-    const Row& r = rowAt(row);
-    if (r.texts >= 0)
-        m_texts[static_cast<std::size_t>(r.texts)][static_cast<std::size_t>(column)] = text;
-    noteChanged(row, column);
-}
-
-void ListModel::noteCellsChanged(int firstRow, int lastRow, int column)
-{
-    if (firstRow > lastRow)
-        return;
-    if (m_updateDepth == 0) {
-        announceAppendedRows();
-        emit dataChanged(index(firstRow, column), index(lastRow, column), {Qt::DisplayRole});
-        return;
-    }
-    noteChanged(firstRow, column);
-    noteChanged(lastRow, column);
-}
-
-void ListModel::beginUpdate()
-{
-    ++m_updateDepth;
-}
-
-void ListModel::endUpdate()
-{
-    if (--m_updateDepth > 0)
-        return;
-    announceChanges();
-}
-
-void ListModel::announceChanges()
-{
-    announceAppendedRows();
-    if (m_dirtyTop < 0)
-        return;
-    // Rows removed in the meantime may have left the rectangle partly past the end.
-    m_dirtyBottom = std::min(m_dirtyBottom, rowCount() - 1);
-    if (m_dirtyTop > m_dirtyBottom) {
-        m_dirtyTop = m_dirtyBottom = m_dirtyLeft = m_dirtyRight = -1;
-        return;
-    }
-    const QModelIndex topLeft = index(m_dirtyTop, m_dirtyLeft);
-    const QModelIndex bottomRight = index(m_dirtyBottom, m_dirtyRight);
-    m_dirtyTop = m_dirtyBottom = m_dirtyLeft = m_dirtyRight = -1;
-    emit dataChanged(topLeft, bottomRight, {Qt::DisplayRole});
-}
-
-void ListModel::noteChanged(int row, int column)
-{
-    if (m_updateDepth == 0) {
-        announceAppendedRows();
-        const QModelIndex cell = index(row, column);
-        emit dataChanged(cell, cell, {Qt::DisplayRole});
-        return;
-    }
-    if (m_dirtyTop < 0) {
-        m_dirtyTop = m_dirtyBottom = row;
-        m_dirtyLeft = m_dirtyRight = column;
-        return;
-    }
-    m_dirtyTop = std::min(m_dirtyTop, row);
-    m_dirtyBottom = std::max(m_dirtyBottom, row);
-    m_dirtyLeft = std::min(m_dirtyLeft, column);
-    m_dirtyRight = std::max(m_dirtyRight, column);
+    emit dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn), {Qt::DisplayRole});
 }

@@ -1,31 +1,28 @@
 #include "ui/qt/RowSelectionModel.h"
+#include "dialog/CListCtrl.h"
 #include <algorithm>
 
-RowSelectionModel::RowSelectionModel(QAbstractItemModel* model, QObject* parent) : QItemSelectionModel(model, parent)
+RowSelectionModel::RowSelectionModel(CListCtrl& list, QAbstractItemModel* model, QObject* parent)
+    : QItemSelectionModel(model, parent), m_list(list)
 {
+}
+
+const RowRanges& RowSelectionModel::rows() const
+{
+    return m_list.GetSelection();
 }
 
 int RowSelectionModel::selectedCount() const
 {
     if (m_count < 0)
-        m_count = m_selected.count();
+        m_count = rows().count();
     return m_count;
 }
 
-void RowSelectionModel::setRows(RowRanges rows)
+void RowSelectionModel::shown()
 {
-    m_base = rows;
-    m_selected = std::move(rows);
+    m_base = rows();
     changed();
-}
-
-// Qt has already moved its copy, but stretched any range the new rows came into.
-void RowSelectionModel::insertRows(int row, int count)
-{
-    m_base.insertRows(row, count);
-    m_selected.insertRows(row, count);
-    m_count = -1;
-    mirrorToBase();
 }
 
 void RowSelectionModel::changed()
@@ -41,7 +38,7 @@ void RowSelectionModel::mirrorToBase()
     const int rowCount = rowsModel->rowCount();
     const int lastColumn = rowsModel->columnCount() - 1;
     QItemSelection mirror;
-    for (const auto& [first, last] : m_selected.ranges()) {
+    for (const auto& [first, last] : rows().ranges()) {
         if (static_cast<std::size_t>(mirror.size()) == kMirroredRanges || first >= rowCount)
             break;
         mirror.append(QItemSelectionRange(rowsModel->index(first, 0),
@@ -53,6 +50,11 @@ void RowSelectionModel::mirrorToBase()
 void RowSelectionModel::setCurrentIndex(const QModelIndex& index, SelectionFlags command)
 {
     QItemSelectionModel::setCurrentIndex(index.isValid() ? index.siblingAtColumn(0) : index, command);
+    if (m_quiet)
+        return;
+    // A move without Shift makes the new current row the start of the next Shift selection.
+    const int row = index.isValid() ? index.row() : -1;
+    m_list.OnViewChanged(std::nullopt, row, (command & Current) ? -1 : row);
 }
 
 void RowSelectionModel::select(const QModelIndex& index, SelectionFlags command)
@@ -64,57 +66,48 @@ void RowSelectionModel::select(const QItemSelection& selection, SelectionFlags c
 {
     if (command == NoUpdate)
         return;
+    if (m_quiet) {
+        QItemSelectionModel::select(selection, command);
+        return;
+    }
     std::vector<RowRanges::Range> ranges;
     ranges.reserve(static_cast<std::size_t>(selection.size()));
     for (const QItemSelectionRange& range : selection) {
         if (range.isValid())
             ranges.emplace_back(range.top(), range.bottom());
     }
-    const RowRanges rows = RowRanges::FromRanges(std::move(ranges));
+    const RowRanges picked = RowRanges::FromRanges(std::move(ranges));
+    RowRanges selected = rows();
     if (command & Clear) {
         m_base.clear();
-        m_selected.clear();
+        selected.clear();
     }
-    if (!(command & (Toggle | Select | Deselect))) {
-        changed();
-        return;
-    }
-    if (command & Current)
-        m_selected = m_base;
-    else
-        m_base = m_selected;
-    if (m_selected.empty() && !(command & (Toggle | Deselect))) {
-        m_selected = rows;
-    } else {
-        for (const auto& [first, last] : rows.ranges()) {
-            if (command & Toggle)
-                m_selected.toggle(first, last);
-            else if (command & Deselect)
-                m_selected.remove(first, last);
-            else
-                m_selected.add(first, last);
+    if (command & (Toggle | Select | Deselect)) {
+        if (command & Current)
+            selected = m_base;
+        else
+            m_base = selected;
+        if (selected.empty() && !(command & (Toggle | Deselect))) {
+            selected = picked;
+        } else {
+            for (const auto& [first, last] : picked.ranges()) {
+                if (command & Toggle)
+                    selected.toggle(first, last);
+                else if (command & Deselect)
+                    selected.remove(first, last);
+                else
+                    selected.add(first, last);
+            }
         }
     }
+    m_list.OnViewChanged(std::move(selected), m_list.GetCurrentItem());
     changed();
-}
-
-void RowSelectionModel::clearRows()
-{
-    if (m_selected.empty() && m_base.empty())
-        return;
-    m_base.clear();
-    m_selected.clear();
-    changed();
-}
-
-void RowSelectionModel::clear()
-{
-    QItemSelectionModel::clear();
-    clearRows();
 }
 
 void RowSelectionModel::reset()
 {
+    const bool quiet = m_quiet;
+    m_quiet = true;
     QItemSelectionModel::reset();
-    clearRows();
+    m_quiet = quiet;
 }

@@ -12,6 +12,7 @@
 #include <shellapi.h>
 
 class CExDlg;
+class CListCtrl;
 class ListCtrl;
 class LongWork;
 
@@ -23,8 +24,9 @@ class LongWork;
 // handlers of the dialog's event table and the accelerators those of its key table.
 class CExDlgWindow {
 public:
+    // The template's list view becomes the view of list.
     CExDlgWindow(CExDlg& dlg, const CWindowPort& port, const char* caption, DLGSIZE sizeDu,
-                 std::span<const ControlTemplate> controls);
+                 std::span<const ControlTemplate> controls, CListCtrl& list);
     ~CExDlgWindow();
     CExDlgWindow(const CExDlgWindow&) = delete;
     CExDlgWindow& operator=(const CExDlgWindow&) = delete;

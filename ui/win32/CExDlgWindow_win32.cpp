@@ -37,7 +37,7 @@ constexpr DWORD kWindowStyle =
 } // namespace
 
 CExDlgWindow::CExDlgWindow(CExDlg& dlg, const CWindowPort& port, const char* caption, DLGSIZE sizeDu,
-                           std::span<const ControlTemplate> controls)
+                           std::span<const ControlTemplate> controls, CListCtrl& list)
     : m_dlg(dlg), m_port(port)
 {
     const std::vector<WORD> words = BuildDialogTemplate(caption, kWindowStyle, sizeDu, controls);
@@ -47,7 +47,7 @@ CExDlgWindow::CExDlgWindow(CExDlg& dlg, const CWindowPort& port, const char* cap
         throw std::runtime_error("the main window could not be made");
     for (const ControlTemplate& control : controls) {
         if (control.kind == ControlTemplate::ListView)
-            m_list = std::make_unique<ListCtrl>(GetDlgItem(m_hwnd, control.nID));
+            m_list = std::make_unique<ListCtrl>(GetDlgItem(m_hwnd, control.nID), list);
         if (control.kind == ControlTemplate::DefPushButton)
             SendMessageW(m_hwnd, DM_SETDEFID, static_cast<WPARAM>(control.nID), 0);
     }

@@ -24,8 +24,8 @@ CWindowPort::~CWindowPort() = default;
 void CWindowPort::CreateFromTemplate(const char* pszCaption, DLGSIZE sizeDu, std::span<const ControlTemplate> controls,
                                      CListCtrl& list)
 {
-    m_pWindow = std::make_unique<CExDlgWindow>(m_dlg, *this, pszCaption, sizeDu, controls);
-    list.Attach(m_pWindow->list());
+    m_pWindow = std::make_unique<CExDlgWindow>(m_dlg, *this, pszCaption, sizeDu, controls, list);
+    list.GetPort().Attach(m_pWindow->list());
 }
 
 void CWindowPort::SetIcon(int nIconID)

@@ -1,83 +1,51 @@
 #pragma once
-#include "dialog/ListView.h"
-#include "dialog/PendingDeletions.h"
 #include <string>
-#include <vector>
 #include <windows.h>
 
-class CellSource;
+class CListCtrl;
+class RowRanges;
 
-// The file list over a report list view with LVS_OWNERDATA: the view holds no rows, only
-// their number, and asks for the cells it shows (LVN_GETDISPINFO). The rows, their item
-// data and their selection live here, as the dialog sees them; the view's selection
-// follows ours, and a click or a key in the view tells ours.
+// The file list's view on Win32, which the dialog's list control (CListCtrl) drives through
+// its list port (CListPort_win32.cpp): a report list view with LVS_OWNERDATA that holds no
+// rows, only their number, and asks for the cells it shows (LVN_GETDISPINFO). The selection
+// and the current row are the list control's: the view shows them as it is told
+// (showSelection, showCurrent) and tells the list control of the person's changes
+// (LVN_ITEMCHANGED, LVN_ODSTATECHANGED).
 //
-// A command that changes many rows runs inside an update: deletions that come from the
-// bottom up wait and happen in one pass, and the view hears of the rows and the selection
-// once at the end.
-class ListCtrl : public ListView {
+// The view's selection states are set rather than asked for with LVIS_SELECTED in its
+// callback mask: Wine 8 asks for them then, but drops every change of a callback state on
+// a row whose focus stays (LVM_SETITEMSTATE, Ctrl+Space, Ctrl+click on the current row),
+// telling nothing; with LVIS_FOCUSED in the mask too, a click tells nothing at all.
+class ListCtrl {
 public:
-    explicit ListCtrl(HWND hwnd);
+    ListCtrl(HWND hwnd, CListCtrl& list);
     HWND hwnd() const { return m_hwnd; }
+    CListCtrl& list() const { return m_list; }
 
-    void insertColumn(int column, const std::string& title, int width) override;
-    int columnCount() const override { return m_columns; }
-    int columnWidth(int column) const override;
-    void setColumnWidth(int column, int width) override;
-    void setCellSource(CellSource* source) override { m_source = source; }
-
-    int itemCount() const override { return static_cast<int>(m_rows.size()) - m_pendingDeletes.size(); }
-    void insertItem(int row) override;
-    void setItemText(int row, int column, const std::string& text) override;
-    int itemData(int row) const override;
-    void setItemData(int row, int data) override;
-    void deleteItem(int row) override;
-    void deleteAllItems() override;
-    void deleteItemsFrom(int row) override;
-
-    bool isItemSelected(int row) const override;
-    void setItemSelected(int row, bool selected) override;
-    std::vector<int> selectedItems() const override;
-    int currentItem() const;
-    void setCurrentItem(int row) override;
-    void showItem(int row) override;
-    void currentFollowsSwap(int row1, int row2) override;
-
-    void itemChanged(int row) override;
-    void columnChanged(int column) override;
-    void announceChanges() override;
-    void takeFocus() override { SetFocus(m_hwnd); }
-
-    void beginUpdate() override { ++m_updateDepth; }
-    void endUpdate() override;
+    void insertColumn(int column, const std::string& title, int width);
+    int columnWidth(int column) const;
+    void setColumnWidth(int column, int width);
+    // The number of rows changed; every row shown is drawn again.
+    void setRowCount(int count);
+    void redrawRows(int first, int last);
+    void redrawAll();
+    // The list control's selection becomes the view's.
+    void showSelection();
+    // The list control's current row becomes the view's focused row and the start of its
+    // next Shift selection.
+    void showCurrent();
+    void scrollTo(int row);
 
     // The view's notifications, from the window that owns it; true when handled, with
     // the result in *result.
     bool onNotify(const NMHDR& header, LRESULT* result);
 
 private:
-    struct Row {
-        int data = 0;
-        bool selected = false;
-        std::vector<std::string> texts; // only without a cell source
-    };
-    void flushDeletesFrom(int row) const;
-    void flushDeletes();
-    // Tells the view of the rows, the selection and the current row we hold.
-    void pushAll();
-    void pushSelection(int row);
-    void pushCurrent();
-    void fromView(int first, int last, UINT newState);
-    std::wstring cellText(int row, int column) const;
+    // The person selected or deselected rows first to last (-1: every row).
+    void selectFromView(int first, int last, bool selected);
 
     HWND m_hwnd;
-    CellSource* m_source = nullptr;
-    int m_columns = 0;
-    std::vector<Row> m_rows;
-    PendingDeletions m_pendingDeletes;
-    int m_current = -1;
-    int m_updateDepth = 0;
-    bool m_changed = false;      // rows or the selection changed inside an update
+    CListCtrl& m_list;
     bool m_pushing = false;      // the view's notifications echo our own changes
     mutable std::wstring m_cell; // the text the view last asked for, alive until it asks again
 };
