@@ -37,7 +37,7 @@ public:
             bool go = true;
             switch (m_order.reach(row, holderOf(row))) {
             case RenameOrder::Step::Rename:
-                go = tryInTurn({row});
+                go = settleFrom(row);
                 break;
             case RenameOrder::Step::Wait:
                 break;
@@ -78,6 +78,19 @@ private:
         return id < m_rowOfId.size() ? m_rowOfId[id] : -1;
     }
 
+    // Tries the row, then the rows that waited for it, as tryInTurn does; most rows have
+    // none, and go without a list of their own.
+    bool settleFrom(int row)
+    {
+        if (tryRow(row) == Outcome::Cancelled)
+            return false;
+        const std::vector<int> next = m_order.settle(row);
+        if (next.empty())
+            return true;
+        progress(m_done, row);
+        return tryInTurn(next);
+    }
+
     // Tries the rows, smallest first, each followed at once by the rows that waited for it,
     // and for each of those the rows that waited for it in turn. False on Cancel.
     bool tryInTurn(const std::vector<int>& rows)
@@ -91,8 +104,9 @@ private:
             const std::vector<int> next = m_order.settle(r);
             due.insert(due.end(), next.rbegin(), next.rend());
             // A long line of waiting rows keeps the window alive; Stop takes effect once
-            // the line is settled.
-            progress(m_done, r);
+            // the line is settled. After the line's last row the caller tells its own row.
+            if (!due.empty())
+                progress(m_done, r);
         }
         return true;
     }
