@@ -3,10 +3,12 @@
 #include "core/listing/FileRecord.h"
 #include "core/listing/FileTable.h"
 #include "core/listing/FolderWalk.h"
+#include "core/rename/RenamePass.h"
 #include "dialog/CListCtrl.h"
 #include "dialog/CONTROL.h"
 #include "dialog/CWindowMemory.h"
 #include "dialog/CWindowPort.h"
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,9 +86,6 @@ protected:
     void AddControl(int nID, std::uint8_t nAnchor);
 
 private:
-    // One Rename or Restore pass (CExDlgRename.cpp).
-    class CPass;
-    friend class CPass;
     // Where the records and the rows ended before a command began adding.
     struct AddedSince {
         std::size_t records;
@@ -95,8 +94,12 @@ private:
     bool AddPath(std::string path, FolderWalk& walk);
     void TakeBack(const AddedSince& before);
     void SelectRowAfterRemoval(int nFirstRemoved);
+    // A Rename or Restore pass (CExDlgRename.cpp): the rows' targets come from targetOf, the
+    // pass itself from the core (RunRenamePass), over the rows' records.
+    void RunPass(const std::function<std::string(int nItem, bool bAgain)>& targetOf);
     void ShowRowInHand(int nItem);
-    DialogResult AskRetry(int nItem, const RenameResult& error);
+    RetryAnswer AskRetry(const RenameResult& error);
+    void TellStranded(const std::string& strName);
     void ShowRowsAsTheyGo(CLongWork& work);
     void ReportLookAlikes(const std::vector<std::string>& names);
     // Where the window opens, and what it keeps of itself as it closes.

@@ -3,7 +3,6 @@
 #include "core/fs/RenameNoReplace.h"
 #include "core/text/PathText.h"
 #include <array>
-#include <optional>
 #include <string_view>
 
 namespace {
@@ -83,75 +82,42 @@ void AppendEntryName(const FILESTRUCT& rec, std::string& bytes)
         bytes.append(piece);
 }
 
-struct HeldFolder::Open {
-    std::optional<FolderRef> folder;
-    FolderHandle handle;
-};
-
-namespace {
-HeldFolder::Open* g_held = nullptr;
-
-// The record's folder, open: the held one when it is that folder.
-FsCause OpenFolderOf(const FILESTRUCT& rec, FolderHandle& scratch, const FolderHandle*& dir)
+FsCause HeldFolder::reach(const FolderRef& folder)
 {
-    if (g_held && g_held->folder && *g_held->folder == rec.strDir && g_held->handle.valid()) {
-        dir = &g_held->handle;
+    if (m_folder && *m_folder == folder && m_handle.valid())
         return FsCause::None;
-    }
-    FolderHandle& into = g_held ? g_held->handle : scratch;
-    if (g_held)
-        g_held->folder.reset();
-    if (const FsCause cause = OpenListedFolder(rec.strDir.path(), rec.strDir.identity(), into); cause != FsCause::None)
+    m_folder.reset();
+    if (const FsCause cause = OpenListedFolder(folder.path(), folder.identity(), m_handle); cause != FsCause::None)
         return cause;
-    if (g_held)
-        g_held->folder = rec.strDir;
-    dir = &into;
+    m_folder = folder;
     return FsCause::None;
 }
-} // namespace
 
-HeldFolder::HeldFolder() : m_open(std::make_unique<Open>())
-{
-    if (!g_held)
-        g_held = m_open.get();
-}
-
-HeldFolder::~HeldFolder()
-{
-    if (g_held == m_open.get())
-        g_held = nullptr;
-}
-
-RenameResult RenameRecordTo(const FILESTRUCT& rec, const std::string& base)
+RenameResult RenameRecordTo(const FILESTRUCT& rec, const std::string& base, HeldFolder& held)
 {
     if (base.find('\0') != std::string::npos)
         return {FsCause::InvalidName, {}};
     if (base.empty() && rec.strExt.empty())
         return {FsCause::Exists, {}};
-    FolderHandle scratch;
-    const FolderHandle* dir = nullptr;
-    if (const FsCause cause = OpenFolderOf(rec, scratch, dir); cause != FsCause::None)
+    if (const FsCause cause = held.reach(rec.strDir); cause != FsCause::None)
         return {cause, {}};
-    RenameResult result = RenameNoReplaceAt(*dir, DiskName(rec, rec.strName), DiskName(rec, base), rec.stEntry);
+    RenameResult result =
+        RenameNoReplaceAt(held.handle(), DiskName(rec, rec.strName), DiskName(rec, base), rec.stEntry);
     if (!result.strandedAt.empty())
         result.strandedAt.insert(0, rec.strDir.path());
     return result;
 }
 
-FsCause ExchangeRecordFiles(const FILESTRUCT& a, const EntryStamp& atA, const FILESTRUCT& b, const EntryStamp& atB)
+FsCause ExchangeRecordFiles(const FILESTRUCT& a, const EntryStamp& atA, const FILESTRUCT& b, const EntryStamp& atB,
+                            HeldFolder& held)
 {
-    FolderHandle scratchA;
-    FolderHandle scratchB;
-    const FolderHandle* dirA = nullptr;
-    const FolderHandle* dirB = nullptr;
-    if (const FsCause cause = OpenFolderOf(a, scratchA, dirA); cause != FsCause::None)
+    if (const FsCause cause = held.reach(a.strDir); cause != FsCause::None)
         return cause;
-    if (a.strDir == b.strDir)
-        dirB = dirA;
-    else if (const FsCause cause = OpenListedFolder(b.strDir.path(), b.strDir.identity(), scratchB);
-             cause != FsCause::None)
-        return cause;
-    else
-        dirB = &scratchB;
-    return ExchangeAt(*dirA, DiskName(a, a.strName), atA, *dirB, DiskName(b, b.strName), atB);
+    FolderHandle other;
+    if (a.strDir != b.strDir) {
+        if (const FsCause cause = OpenListedFolder(b.strDir.path(), b.strDir.identity(), other); cause != FsCause::None)
+            return cause;
+    }
+    const FolderHandle& dirB = other.valid() ? other : held.handle();
+    return ExchangeAt(held.handle(), DiskName(a, a.strName), atA, dirB, DiskName(b, b.strName), atB);
 }

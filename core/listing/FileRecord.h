@@ -1,7 +1,7 @@
 #pragma once
 #include "core/fs/RenameNoReplace.h"
 #include "core/listing/Folder.h"
-#include <memory>
+#include <optional>
 #include <string>
 
 // One listed file. Every string is a byte string: names that are not valid UTF-8
@@ -47,33 +47,34 @@ void AppendEntryName(const FILESTRUCT& rec, std::string& bytes);
 // folder (without its trailing separator), so a rename onto it finds it taken.
 std::string FullPath(const FILESTRUCT& rec, const std::string& base);
 
-// Renames the record's file from its current name to the given base name, never replacing
-// anything (see RenameNoReplaceAt). The rename goes through the record's folder, opened
-// by its real path and checked by identity: where the path now leads to another folder
-// it fails as NotFound before any change. Returns the cause of a failure (with, rarely,
-// where an entry that another process swapped in now is). An empty name without an
-// extension names the file's own folder, which is taken: Exists, with nothing tried. A name
-// with a NUL byte is refused (InvalidName): no path can carry it.
-RenameResult RenameRecordTo(const FILESTRUCT& rec, const std::string& base);
-
-// The files of two records trade their present names in one atomic step (ExchangeAt),
-// each reached through its record's folder, opened and checked by identity as a rename's
-// is. atA and atB are the files expected under those names now: in a ring the first
-// record's name passes from file to file.
-FsCause ExchangeRecordFiles(const FILESTRUCT& a, const EntryStamp& atA, const FILESTRUCT& b, const EntryStamp& atB);
-
-// While one lives, the last folder a rename opened stays open for the next rename in it,
-// so a pass over a run of rows in one folder opens it once. A pass holds one; without it
-// every rename opens its folder afresh.
+// The folder that a run of renames goes through, kept open from one rename to the next: a
+// pass over rows in one folder opens it once. Each rename is handed the one it goes
+// through; a fresh one opens the record's folder afresh.
 class HeldFolder {
 public:
-    HeldFolder();
-    ~HeldFolder();
-    HeldFolder(const HeldFolder&) = delete;
-    HeldFolder& operator=(const HeldFolder&) = delete;
-
-    struct Open;
+    // Opens the folder by its path, checked by identity (else NotFound: the path now leads
+    // to another folder), unless it is the one held; from then on it is the one held.
+    FsCause reach(const FolderRef& folder);
+    // The folder reached last; valid after reach answered None.
+    const FolderHandle& handle() const { return m_handle; }
 
 private:
-    std::unique_ptr<Open> m_open;
+    std::optional<FolderRef> m_folder;
+    FolderHandle m_handle;
 };
+
+// Renames the record's file from its current name to the given base name, never replacing
+// anything (see RenameNoReplaceAt). The rename goes through the record's folder, reached
+// through held: where the folder's path now leads to another folder it fails as NotFound
+// before any change. Returns the cause of a failure (with, rarely, where an entry that
+// another process swapped in now is). An empty name without an extension names the file's
+// own folder, which is taken: Exists, with nothing tried. A name with a NUL byte is refused
+// (InvalidName): no path can carry it.
+RenameResult RenameRecordTo(const FILESTRUCT& rec, const std::string& base, HeldFolder& held);
+
+// The files of two records trade their present names in one atomic step (ExchangeAt),
+// each reached through its record's folder, checked by identity as a rename's is; the
+// first through held. atA and atB are the files expected under those names now: in a ring
+// the first record's name passes from file to file.
+FsCause ExchangeRecordFiles(const FILESTRUCT& a, const EntryStamp& atA, const FILESTRUCT& b, const EntryStamp& atB,
+                            HeldFolder& held);

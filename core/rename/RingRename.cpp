@@ -22,7 +22,8 @@ const FILESTRUCT& At(const FileTable& files, const RingMove& move)
 // placed waits, and the next member's name. The records keep their names until every
 // exchange is done, so each exchange goes between the two records' present names. Undone
 // in reverse order on a failure.
-RingOutcome ExchangeRound(FileTable& files, std::span<const RingMove> ring, std::span<const std::string> names)
+RingOutcome ExchangeRound(FileTable& files, std::span<const RingMove> ring, std::span<const std::string> names,
+                          HeldFolder& held)
 {
     RingOutcome out;
     const FILESTRUCT& first = At(files, ring[0]);
@@ -30,7 +31,7 @@ RingOutcome ExchangeRound(FileTable& files, std::span<const RingMove> ring, std:
     for (std::size_t t = 1; t < ring.size(); ++t) {
         const FILESTRUCT& next = At(files, ring[t]);
         // The first name holds the file the exchange before put there.
-        out.error = ExchangeRecordFiles(first, At(files, ring[t - 1]).stEntry, next, next.stEntry);
+        out.error = ExchangeRecordFiles(first, At(files, ring[t - 1]).stEntry, next, next.stEntry, held);
         if (out.error != FsCause::None) {
             out.failed = t - 1;
             break;
@@ -44,7 +45,7 @@ RingOutcome ExchangeRound(FileTable& files, std::span<const RingMove> ring, std:
     }
     while (done > 0) {
         const FILESTRUCT& next = At(files, ring[done]);
-        if (ExchangeRecordFiles(first, next.stEntry, next, At(files, ring[done - 1]).stEntry) != FsCause::None)
+        if (ExchangeRecordFiles(first, next.stEntry, next, At(files, ring[done - 1]).stEntry, held) != FsCause::None)
             break;
         --done;
     }
@@ -55,8 +56,8 @@ RingOutcome ExchangeRound(FileTable& files, std::span<const RingMove> ring, std:
     // same base name gives it (same folder, same extension).
     for (std::size_t p = 0; p < done; ++p)
         files.setName(ring[p].index, ring[p].target);
-    const FILESTRUCT& held = At(files, ring[done]);
-    if (held.strDir == first.strDir && DiskName(held, names[0]) == DiskName(first, names[0]))
+    const FILESTRUCT& keeper = At(files, ring[done]);
+    if (keeper.strDir == first.strDir && DiskName(keeper, names[0]) == DiskName(first, names[0]))
         files.setName(ring[done].index, names[0]);
     out.stranded.push_back(done);
     return out;
@@ -65,43 +66,44 @@ RingOutcome ExchangeRound(FileTable& files, std::span<const RingMove> ring, std:
 // Gives the members from `from` to the last their old names back, in that order (each
 // takes the name the one before it has just left), then the first member.
 void StepBack(FileTable& files, std::span<const RingMove> ring, std::span<const std::string> names, std::size_t from,
-              RingOutcome& out)
+              HeldFolder& held, RingOutcome& out)
 {
     for (std::size_t q = from; q <= ring.size(); ++q) {
         const std::size_t p = q % ring.size();
-        if (!RenameRecordTo(At(files, ring[p]), names[p]).failed())
+        if (!RenameRecordTo(At(files, ring[p]), names[p], held).failed())
             files.setName(ring[p].index, names[p]);
         else
             out.stranded.push_back(p);
     }
 }
 
-RingOutcome SwapRound(FileTable& files, std::span<const RingMove> ring, std::span<const std::string> names)
+RingOutcome SwapRound(FileTable& files, std::span<const RingMove> ring, std::span<const std::string> names,
+                      HeldFolder& held)
 {
     RingOutcome out;
     const std::size_t nameMax = NameMaxOf(At(files, ring[0]));
     FsCause cause = FsCause::Exists;
     for (int attempt = 0; attempt < kSwapAttempts && cause == FsCause::Exists; ++attempt) {
         std::string swap = SwapBase(At(files, ring[0]), attempt, nameMax);
-        cause = RenameRecordTo(At(files, ring[0]), swap).error;
+        cause = RenameRecordTo(At(files, ring[0]), swap, held).error;
         if (cause == FsCause::None)
             files.setName(ring[0].index, std::move(swap));
     }
     if (cause != FsCause::None)
         return {cause, 0, {}};
     for (std::size_t p = ring.size() - 1; p >= 1; --p) {
-        out.error = RenameRecordTo(At(files, ring[p]), ring[p].target).error;
+        out.error = RenameRecordTo(At(files, ring[p]), ring[p].target, held).error;
         if (out.error != FsCause::None) {
             out.failed = p;
-            StepBack(files, ring, names, p + 1, out);
+            StepBack(files, ring, names, p + 1, held, out);
             return out;
         }
         files.setName(ring[p].index, ring[p].target);
     }
-    out.error = RenameRecordTo(At(files, ring[0]), ring[0].target).error;
+    out.error = RenameRecordTo(At(files, ring[0]), ring[0].target, held).error;
     if (out.error != FsCause::None) {
         out.failed = 0;
-        StepBack(files, ring, names, 1, out);
+        StepBack(files, ring, names, 1, held, out);
         return out;
     }
     files.setName(ring[0].index, ring[0].target);
@@ -121,15 +123,15 @@ void CutTo(std::string& s, std::size_t size)
 
 } // namespace
 
-RingOutcome CloseRing(FileTable& files, std::span<const RingMove> ring)
+RingOutcome CloseRing(FileTable& files, std::span<const RingMove> ring, HeldFolder& held)
 {
     std::vector<std::string> names;
     names.reserve(ring.size());
     for (const RingMove& move : ring)
         names.push_back(At(files, move).strName);
-    RingOutcome out = ExchangeRound(files, ring, names);
+    RingOutcome out = ExchangeRound(files, ring, names, held);
     if (out.error != FsCause::None && out.failed == 0 && out.stranded.empty() && ExchangeUnsupported(out.error))
-        out = SwapRound(files, ring, names);
+        out = SwapRound(files, ring, names, held);
     return out;
 }
 

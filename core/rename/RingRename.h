@@ -26,8 +26,8 @@ struct RingOutcome {
 // names, a ring of k takes k - 1 atomic exchanges and no file ever has a third name;
 // elsewhere the first member steps aside to its swap name (SwapBase), the others follow
 // round from the last, and the first takes its target. A failure gives every member its
-// name back before it returns. Nothing is ever replaced.
-RingOutcome CloseRing(FileTable& files, std::span<const RingMove> ring);
+// name back before it returns. Nothing is ever replaced. Each rename goes through held.
+RingOutcome CloseRing(FileTable& files, std::span<const RingMove> ring, HeldFolder& held);
 
 // The name that marks a file stepping aside: the base name with ".quillfold-swap" added
 // (before the extension, which the file keeps), or for attempt 1, 2, ... with a number

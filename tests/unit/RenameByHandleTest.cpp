@@ -39,6 +39,13 @@ FILESTRUCT Listed(const std::string& path)
     return rec;
 }
 
+// A rename on its own, through its folder opened afresh.
+RenameResult RenameAlone(const FILESTRUCT& rec, const std::string& base)
+{
+    HeldFolder fresh;
+    return RenameRecordTo(rec, base, fresh);
+}
+
 class RenameByHandle : public ::testing::Test {
 protected:
     TempDir m_dir;
@@ -52,7 +59,7 @@ TEST_F(RenameByHandle, AFolderReplacedSinceListingFailsAsNotFound)
     ASSERT_EQ(rename((m_dir / "d").c_str(), (m_dir / "away").c_str()), 0);
     ASSERT_EQ(mkdir((m_dir / "d").c_str(), 0700), 0);
     WriteFile(m_dir / "d/a.txt", "other");
-    EXPECT_EQ(RenameRecordTo(rec, "b").error, FsCause::NotFound);
+    EXPECT_EQ(RenameAlone(rec, "b").error, FsCause::NotFound);
     EXPECT_EQ(ReadFolder(m_dir / "d"), (Folder{{"a.txt", "other"}}));
     EXPECT_EQ(ReadFolder(m_dir / "away"), (Folder{{"a.txt", "listed"}}));
 }
@@ -68,7 +75,7 @@ TEST_F(RenameByHandle, TheFolderIsKeptByItsRealPathNotThroughTheLink)
     EXPECT_EQ(rec.strDir.path(), m_dir / "d1/");
     ASSERT_EQ(unlink((m_dir / "link").c_str()), 0);
     ASSERT_EQ(symlink("d2", (m_dir / "link").c_str()), 0);
-    EXPECT_EQ(RenameRecordTo(rec, "b").error, FsCause::None);
+    EXPECT_EQ(RenameAlone(rec, "b").error, FsCause::None);
     EXPECT_EQ(ReadFolder(m_dir / "d1"), (Folder{{"b.txt", "listed"}}));
     EXPECT_EQ(ReadFolder(m_dir / "d2"), (Folder{{"a.txt", "other"}}));
 }
@@ -94,7 +101,7 @@ TEST_F(RenameByHandle, OnlyTheListedFileIsRenamed)
         WriteFile(dir / "a.txt", "listed");
         const FILESTRUCT rec = Listed(dir / "a.txt");
         c.replace(dir / "a.txt");
-        EXPECT_EQ(RenameRecordTo(rec, "c").error, c.error);
+        EXPECT_EQ(RenameAlone(rec, "c").error, c.error);
         struct stat st {};
         EXPECT_NE(lstat((dir / "c.txt").c_str(), &st), 0);
     }
@@ -104,7 +111,7 @@ TEST_F(RenameByHandle, ANameWithNulIsAnInvalidName)
 {
     WriteFile(m_dir / "a.txt", "A");
     const FILESTRUCT rec = Listed(m_dir / "a.txt");
-    EXPECT_EQ(RenameRecordTo(rec, std::string("b\0c", 3)).error, FsCause::InvalidName);
+    EXPECT_EQ(RenameAlone(rec, std::string("b\0c", 3)).error, FsCause::InvalidName);
     EXPECT_EQ(ReadFolder(m_dir.path()), (Folder{{"a.txt", "A"}}));
 }
 
@@ -116,12 +123,12 @@ TEST_F(RenameByHandle, ASlashInTheNewNameNeverFollowsALink)
     ASSERT_EQ(symlink("../elsewhere", (m_dir / "d/via").c_str()), 0);
     ASSERT_EQ(mkdir((m_dir / "d/sub").c_str(), 0700), 0);
     FILESTRUCT rec = Listed(m_dir / "d/a.txt");
-    EXPECT_NE(RenameRecordTo(rec, "via/b").error, FsCause::None);
+    EXPECT_NE(RenameAlone(rec, "via/b").error, FsCause::None);
     EXPECT_TRUE(ReadFolder(m_dir / "elsewhere").empty());
-    ASSERT_EQ(RenameRecordTo(rec, "sub/b").error, FsCause::None);
+    ASSERT_EQ(RenameAlone(rec, "sub/b").error, FsCause::None);
     EXPECT_EQ(ReadFile(m_dir / "d/sub/b.txt"), "A");
     rec.strName = "sub/b";
-    EXPECT_EQ(RenameRecordTo(rec, "a").error, FsCause::None);
+    EXPECT_EQ(RenameAlone(rec, "a").error, FsCause::None);
     EXPECT_EQ(ReadFile(m_dir / "d/a.txt"), "A");
 }
 
@@ -161,7 +168,7 @@ TEST_F(RenameByHandle, AFileBeyondPathMaxIsRenamed)
     walk.Walk(m_dir.path());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].strDir.path(), deep + "/");
-    EXPECT_EQ(RenameRecordTo(found[0], "b").error, FsCause::None);
+    EXPECT_EQ(RenameAlone(found[0], "b").error, FsCause::None);
     struct stat st {};
     EXPECT_EQ(fstatat(dir, "b.txt", &st, 0), 0);
     close(dir);
@@ -185,7 +192,7 @@ TEST_F(RenameByHandle, AFileSwappedWithAFolderDuringTheRenameGoesBack)
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
     int renamed = 0, refused = 0;
     while (std::chrono::steady_clock::now() < end) {
-        const RenameResult result = RenameRecordTo(rec, "b");
+        const RenameResult result = RenameAlone(rec, "b");
         struct stat st {};
         ASSERT_FALSE(lstat((m_dir / "b").c_str(), &st) == 0 && S_ISDIR(st.st_mode)) << "the folder was renamed";
         if (result.failed()) {

@@ -44,6 +44,13 @@ Listing RotationOf(const TempDir& dir, const std::vector<std::pair<std::string, 
     return l;
 }
 
+// A ring on its own, through its folder opened afresh.
+RingOutcome CloseRingAlone(FileTable& files, std::span<const RingMove> ring)
+{
+    HeldFolder fresh;
+    return CloseRing(files, ring, fresh);
+}
+
 std::map<std::string, std::string> Rotated(const std::map<std::string, std::string>& folder,
                                            const std::vector<std::string>& order)
 {
@@ -100,10 +107,10 @@ TEST_P(RingRenameTest, RotationGivesEveryFileTheNextName)
     const auto before = ReadFolder(dir.path());
 
     Listing three = RotationOf(dir, {{"a", "txt"}, {"b", "txt"}, {"c", "txt"}});
-    RingOutcome out = CloseRing(three.files, three.ring);
+    RingOutcome out = CloseRingAlone(three.files, three.ring);
     EXPECT_EQ(out.error, FsCause::None);
     Listing two = RotationOf(dir, {{"x", ""}, {"y", ""}});
-    out = CloseRing(two.files, two.ring);
+    out = CloseRingAlone(two.files, two.ring);
     EXPECT_EQ(out.error, FsCause::None);
 
     auto expected = Rotated(before, {"a.txt", "b.txt", "c.txt"});
@@ -135,7 +142,7 @@ TEST_P(RingRenameTest, FailureGivesEveryNameBack)
         faults.emplace();
         faults->Fail(SeamCall::RenameWithoutReplacing, FsCause::AccessDenied, 2);
     }
-    const RingOutcome out = CloseRing(l.files, l.ring);
+    const RingOutcome out = CloseRingAlone(l.files, l.ring);
     EXPECT_EQ(out.error, FsCause::AccessDenied);
     EXPECT_EQ(out.failed, 2u);
     EXPECT_TRUE(out.stranded.empty());
@@ -180,7 +187,7 @@ TEST_P(RingRenameTest, RenamesOnlyTheListedFiles)
     ASSERT_TRUE(WriteFile(dir / "another", "another"));
     ASSERT_EQ(::rename((dir / "another").c_str(), (dir / "d/c.txt").c_str()), 0);
     const auto replaced = ReadFolder(dir.path() + "/d");
-    EXPECT_EQ(CloseRing(l.files, l.ring).error, FsCause::NotFound);
+    EXPECT_EQ(CloseRingAlone(l.files, l.ring).error, FsCause::NotFound);
     EXPECT_EQ(ReadFolder(dir.path() + "/d"), replaced);
 
     Listing m = listed();
@@ -189,7 +196,7 @@ TEST_P(RingRenameTest, RenamesOnlyTheListedFiles)
     for (const char* name : {"d/a.txt", "d/b.txt", "d/c.txt"})
         ASSERT_TRUE(WriteFile(dir / name, "newcomer"));
     const auto newcomers = ReadFolder(dir.path() + "/d");
-    EXPECT_EQ(CloseRing(m.files, m.ring).error, FsCause::NotFound);
+    EXPECT_EQ(CloseRingAlone(m.files, m.ring).error, FsCause::NotFound);
     EXPECT_EQ(ReadFolder(dir.path() + "/d"), newcomers);
 }
 
@@ -204,7 +211,7 @@ TEST(RingRename, SwapNameStepsAroundAnExistingOne)
         ASSERT_TRUE(WriteFile(dir / name, name));
     const FileSystemCalls previous = UseExchange(&NoExchange);
     Listing l = RotationOf(dir, {{"a", "txt"}, {"b", "txt"}});
-    const RingOutcome out = CloseRing(l.files, l.ring);
+    const RingOutcome out = CloseRingAlone(l.files, l.ring);
     UseFileSystemCalls(previous);
     EXPECT_EQ(out.error, FsCause::None);
     const std::map<std::string, std::string> expected = {
@@ -268,7 +275,7 @@ TEST(RingRename, KilledMidRingEveryFileKeepsItsData)
                     UseExchange(&NoExchange);
                 Listing l = RotationOf(dir, names);
                 for (;;)
-                    CloseRing(l.files, l.ring);
+                    CloseRingAlone(l.files, l.ring);
             }
             std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
             kill(child, SIGKILL);

@@ -49,7 +49,8 @@ TEST(Win32Records, ANewNameWithASeparatorLeadsIntoASubFolder)
     std::vector<FILESTRUCT> records = Walked(dir.path() + "a.txt");
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].strDir.path(), dir.path());
-    EXPECT_EQ(RenameRecordTo(records[0], "sub\\b").error, FsCause::None);
+    HeldFolder held;
+    EXPECT_EQ(RenameRecordTo(records[0], "sub\\b", held).error, FsCause::None);
     EXPECT_EQ(Names(dir.widePath() + L"sub"), (std::vector<std::string>{"b.txt"}));
     EXPECT_EQ(Names(dir.widePath()), (std::vector<std::string>{"sub"}));
 }
@@ -68,7 +69,8 @@ TEST(Win32Records, TwoFilesSwapNames)
     const std::string first = files[0].strName;
     const std::string second = files[1].strName;
     const std::vector<RingMove> ring = {{0, second}, {1, first}};
-    const RingOutcome out = CloseRing(files, ring);
+    HeldFolder held;
+    const RingOutcome out = CloseRing(files, ring, held);
     EXPECT_EQ(out.error, FsCause::None);
     EXPECT_EQ(Names(dir.widePath()), (std::vector<std::string>{"one.txt", "two.txt"}));
     EXPECT_EQ(ContentOf(dir.widePath() + L"one.txt"), "2");
