@@ -103,7 +103,7 @@ TEST(HasConflict, ARemovedRecordOfATableConflictsNoMore)
         FILESTRUCT r = Rec("/d/", "", "jpg");
         r.strName = "f" + std::to_string(id);
         r.nID = id;
-        files.append(std::move(r));
+        ASSERT_TRUE(files.appendUnlessListed(std::move(r)));
     }
     files.setNewName(0, "Photo %s", 1);
     files.setNewName(1, "Photo %s", 1);
