@@ -22,9 +22,8 @@ std::vector<DirectoryEntry> ReadDirectoryAt(const FolderHandle& dir);
 // The same, or nothing when the folder cannot be read to its end.
 std::optional<std::vector<DirectoryEntry>> ReadWholeDirectoryAt(const FolderHandle& dir);
 
-// Whether the directory holds an entry spelt exactly so (byte for byte, whatever the
-// file system folds); nothing when the directory cannot be read to its end.
-std::optional<bool> DirectoryListsName(const std::string& dir, const std::string& name);
+// Whether the folder that the handle dir holds has an entry spelt exactly so (byte for
+// byte, whatever the file system folds); nothing when it cannot be read to its end.
 std::optional<bool> DirectoryListsNameAt(const FolderHandle& dir, const std::string& name);
 
 // Identity of a folder, so a walk can tell when links lead it back to one it has seen.

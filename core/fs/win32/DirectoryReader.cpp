@@ -22,7 +22,8 @@ bool ReadEntries(HANDLE dir, const EntrySeen& seen)
     std::vector<LONGLONG> buffer(64 * 1024 / sizeof(LONGLONG));
     FILE_INFO_BY_HANDLE_CLASS next = FileIdBothDirectoryRestartInfo;
     for (;;) {
-        if (!GetFileInformationByHandleEx(dir, next, buffer.data(), static_cast<DWORD>(buffer.size() * sizeof(LONGLONG))))
+        if (!GetFileInformationByHandleEx(dir, next, buffer.data(),
+                                          static_cast<DWORD>(buffer.size() * sizeof(LONGLONG))))
             return GetLastError() == ERROR_NO_MORE_FILES;
         next = FileIdBothDirectoryInfo;
         const auto* bytes = reinterpret_cast<const unsigned char*>(buffer.data());
@@ -96,14 +97,6 @@ std::optional<std::vector<DirectoryEntry>> win32::ReadWholeDirectoryAt(const Fol
     if (!whole)
         return std::nullopt;
     return std::move(entries);
-}
-
-std::optional<bool> win32::DirectoryListsName(const std::string& dir, const std::string& name)
-{
-    FolderHandle folder;
-    if (win32::OpenFolder(dir, folder) != FsCause::None)
-        return std::nullopt;
-    return ListsName(NativeFolder::Of(folder), name);
 }
 
 std::optional<bool> win32::DirectoryListsNameAt(const FolderHandle& dir, const std::string& name)
