@@ -51,7 +51,3 @@ EntryStamp StampOf(const EntryInfo& entry);
 // Whether entry may be the one stamped so: the same kind and, where both file numbers are
 // known (not 0), the same number.
 bool MayBeStamped(const EntryInfo& entry, const EntryStamp& stamp);
-
-// True when path (following links) is a directory; fills its identity. Otherwise errno
-// says why: ENOTDIR for something that is not a directory.
-bool StatDirectory(const std::string& path, FolderIdentity& id);

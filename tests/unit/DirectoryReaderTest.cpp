@@ -99,19 +99,22 @@ TEST_F(DirectoryReaderTest, UnreadableOrMissingDirectoryGivesNothing)
     EXPECT_TRUE(ReadDirectory(m_dir / "plain.txt").empty());
 }
 
-TEST_F(DirectoryReaderTest, StatDirectoryFollowsLinksToFolders)
+TEST_F(DirectoryReaderTest, ReachingAFolderFollowsLinksToIt)
 {
-    FolderIdentity sub{}, viaLink{}, top{};
-    ASSERT_TRUE(StatDirectory(m_dir / "sub", sub));
-    ASSERT_TRUE(StatDirectory(m_dir / "dirlink", viaLink));
-    ASSERT_TRUE(StatDirectory(m_dir.path(), top));
-    EXPECT_EQ(sub, viaLink);
-    EXPECT_FALSE(sub == top);
+    ReachedFolder sub;
+    ReachedFolder viaLink;
+    ReachedFolder top;
+    ASSERT_EQ(ReachFolder(m_dir / "sub", sub), FsCause::None);
+    ASSERT_EQ(ReachFolder(m_dir / "dirlink", viaLink), FsCause::None);
+    ASSERT_EQ(ReachFolder(m_dir.path(), top), FsCause::None);
+    EXPECT_EQ(sub.identity, viaLink.identity);
+    EXPECT_EQ(sub.realPath, viaLink.realPath);
+    EXPECT_FALSE(sub.identity == top.identity);
 
     for (const char* notFolder : {"plain.txt", "filelink", "dangling", "missing"}) {
-        FolderIdentity untouched = top;
-        EXPECT_FALSE(StatDirectory(m_dir / notFolder, untouched)) << notFolder;
-        EXPECT_EQ(untouched, top) << notFolder;
+        ReachedFolder none;
+        EXPECT_NE(ReachFolder(m_dir / notFolder, none), FsCause::None) << notFolder;
+        EXPECT_FALSE(none.handle.valid()) << notFolder;
     }
 }
 
@@ -155,13 +158,12 @@ TEST_F(DirectoryReaderTest, ListsNameOnlyWhenTheWholeFolderWasRead)
     EXPECT_EQ(reads.Breaks(), 1);
 }
 
-TEST_F(DirectoryReaderTest, FailedLookIsNoFolder)
+TEST_F(DirectoryReaderTest, AFailedLookOnTheWayReachesNoFolder)
 {
     // A look that fails for another reason than a missing name.
-    FolderIdentity id{};
-    EXPECT_FALSE(StatDirectory(m_dir / std::string(NAME_MAX + 1, 'd'), id));
-    EXPECT_EQ(errno, ENAMETOOLONG);
-    EXPECT_TRUE(StatDirectory(m_dir / "sub", id));
+    ReachedFolder reached;
+    EXPECT_EQ(ReachFolder(m_dir / (std::string(NAME_MAX + 1, 'd') + "/sub"), reached), FsCause::NameTooLong);
+    EXPECT_FALSE(reached.handle.valid());
 }
 
 } // namespace

@@ -36,6 +36,14 @@ std::vector<std::string> Sorted(std::vector<std::string> v)
     return v;
 }
 
+// The folder's identity as the system gives it, links followed.
+FolderIdentity IdentityAt(const std::string& path)
+{
+    struct stat st {};
+    EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 bool IsFile(const std::string& path)
 {
     struct stat st {};
@@ -96,9 +104,8 @@ TEST_F(FolderWalkTest, FilesOfAFolderShareItsIdentity)
     });
     walk.Walk(m_dir / "top/sub");
     walk.Walk(m_dir / "top/a.txt");
-    FolderIdentity top{}, sub{};
-    ASSERT_TRUE(StatDirectory(m_dir / "top", top));
-    ASSERT_TRUE(StatDirectory(m_dir / "top/sub", sub));
+    const FolderIdentity top = IdentityAt(m_dir / "top");
+    const FolderIdentity sub = IdentityAt(m_dir / "top/sub");
     ASSERT_EQ(folders.size(), 3u);
     EXPECT_EQ(folders[0].identity(), std::optional<FolderIdentity>(sub));
     EXPECT_EQ(folders[1].identity(), std::optional<FolderIdentity>(sub));

@@ -2,7 +2,6 @@
 #include "core/fs/posix/DirectoryReadHook.h"
 #include "core/fs/posix/NativeFolder.h"
 #include "core/fs/posix/PosixFileSystem.h"
-#include "core/fs/posix/StatInfo.h"
 
 #include <cerrno>
 #include <cstring>
@@ -121,18 +120,4 @@ std::optional<std::vector<DirectoryEntry>> posix::ReadWholeDirectoryAt(const Fol
 std::optional<bool> posix::DirectoryListsNameAt(const FolderHandle& dir, const std::string& name)
 {
     return StreamListsName(OpenStream(NativeFolder::Of(dir), "."), name);
-}
-
-bool StatDirectory(const std::string& path, FolderIdentity& id)
-{
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0)
-        return false;
-    if (!S_ISDIR(st.st_mode)) {
-        errno = ENOTDIR;
-        return false;
-    }
-    const FileIdentity identity = IdentityOf(st);
-    id = {identity.volume, identity.file};
-    return true;
 }

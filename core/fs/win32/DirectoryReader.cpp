@@ -4,7 +4,6 @@
 #include "core/fs/win32/Win32FileSystem.h"
 #include "core/fs/win32/Win32Text.h"
 
-#include <cerrno>
 #include <functional>
 
 namespace {
@@ -102,21 +101,4 @@ std::optional<std::vector<DirectoryEntry>> win32::ReadWholeDirectoryAt(const Fol
 std::optional<bool> win32::DirectoryListsNameAt(const FolderHandle& dir, const std::string& name)
 {
     return ListsName(NativeFolder::Of(dir), name);
-}
-
-bool StatDirectory(const std::string& path, FolderIdentity& id)
-{
-    FolderHandle folder;
-    const FsCause cause = win32::OpenFolder(path, folder);
-    if (cause != FsCause::None) {
-        errno = cause == FsCause::NotAFolder ? ENOTDIR : ENOENT;
-        return false;
-    }
-    FileIdentity identity;
-    if (win32::IdentityOfFolder(folder, identity) != FsCause::None) {
-        errno = EIO;
-        return false;
-    }
-    id = {identity.volume, identity.file};
-    return true;
 }
