@@ -26,7 +26,7 @@ private:
         std::unordered_set<std::string> names;
         std::unordered_multimap<std::string, std::string> byFolded; // folded name -> names
     };
-    bool foldsCase(const FolderHandle& dir, const std::string& name, const EntryInfo& entry) const;
+    std::optional<bool> foldsCase(const FolderHandle& dir, const std::string& name, const EntryInfo& entry) const;
     const Listing& listingOf(const FolderHandle& dir, const FileIdentity& folder);
 
     std::map<FileIdentity, Listing> m_listings;
