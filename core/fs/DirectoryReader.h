@@ -22,9 +22,8 @@ std::vector<DirectoryEntry> ReadDirectoryAt(const FolderHandle& dir);
 // The same, or nothing when the folder cannot be read to its end.
 std::optional<std::vector<DirectoryEntry>> ReadWholeDirectoryAt(const FolderHandle& dir);
 
-// Whether the directory holds an entry spelt exactly so (byte for byte, whatever the
-// file system folds); nothing when the directory cannot be read to its end.
-std::optional<bool> DirectoryListsName(const std::string& dir, const std::string& name);
+// Whether the folder that the handle dir holds has an entry spelt exactly so (byte for
+// byte, whatever the file system folds); nothing when it cannot be read to its end.
 std::optional<bool> DirectoryListsNameAt(const FolderHandle& dir, const std::string& name);
 
 // Identity of a folder, so a walk can tell when links lead it back to one it has seen.
@@ -52,7 +51,3 @@ EntryStamp StampOf(const EntryInfo& entry);
 // Whether entry may be the one stamped so: the same kind and, where both file numbers are
 // known (not 0), the same number.
 bool MayBeStamped(const EntryInfo& entry, const EntryStamp& stamp);
-
-// True when path (following links) is a directory; fills its identity. Otherwise errno
-// says why: ENOTDIR for something that is not a directory.
-bool StatDirectory(const std::string& path, FolderIdentity& id);

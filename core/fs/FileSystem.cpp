@@ -68,11 +68,6 @@ std::optional<std::vector<DirectoryEntry>> ReadWholeDirectoryAt(const FolderHand
     return g_calls.readWholeDirectoryAt(dir);
 }
 
-std::optional<bool> DirectoryListsName(const std::string& dir, const std::string& name)
-{
-    return g_calls.directoryListsName(dir, name);
-}
-
 std::optional<bool> DirectoryListsNameAt(const FolderHandle& dir, const std::string& name)
 {
     return g_calls.directoryListsNameAt(dir, name);

@@ -17,7 +17,6 @@ struct FileSystemCalls {
     std::vector<DirectoryEntry> (*readDirectory)(const std::string& dir);
     std::vector<DirectoryEntry> (*readDirectoryAt)(const FolderHandle& dir);
     std::optional<std::vector<DirectoryEntry>> (*readWholeDirectoryAt)(const FolderHandle& dir);
-    std::optional<bool> (*directoryListsName)(const std::string& dir, const std::string& name);
     std::optional<bool> (*directoryListsNameAt)(const FolderHandle& dir, const std::string& name);
     FsCause (*openFolder)(const std::string& path, FolderHandle& out);
     FsCause (*openSubFolder)(const FolderHandle& dir, std::string_view relative, FolderHandle& out);

@@ -215,14 +215,6 @@ RenameResult CheckAfter(const End& from, const End& to, const std::string& toNam
     return {folder ? FsCause::IsFolder : FsCause::NotFound, {}};
 }
 
-FsCause DirectoryPartOpened(const std::string& path, FolderHandle& dir, std::string& name)
-{
-    const std::size_t nameStart = NameStart(path);
-    name = path.substr(nameStart);
-    const std::string folder = nameStart == 0 ? "." : path.substr(0, nameStart);
-    return OpenFolder(folder, dir);
-}
-
 } // namespace
 
 RenameResult RenameNoReplaceAt(const FolderHandle& dir, const std::string& from, const std::string& to,
@@ -267,26 +259,4 @@ FsCause OpenListedFolder(const std::string& path, const std::optional<FolderIden
         return FsCause::NotFound;
     out = std::move(opened);
     return FsCause::None;
-}
-
-FsCause RenameNoReplace(const std::string& from, const std::string& to)
-{
-    FolderHandle fromDir;
-    FolderHandle toDir;
-    std::string fromName;
-    std::string toName;
-    if (const FsCause cause = DirectoryPartOpened(from, fromDir, fromName); cause != FsCause::None)
-        return cause;
-    EntryInfo entry;
-    if (const FsCause cause = LookAtEntry(fromDir, fromName, entry); cause != FsCause::None)
-        return cause;
-    if (entry.kind == EntryKind::Directory || !IsEntryName(fromName))
-        return FsCause::IsFolder;
-    if (const FsCause cause = DirectoryPartOpened(to, toDir, toName); cause != FsCause::None)
-        return cause;
-    if (from == to)
-        return FsCause::None;
-    if (!IsEntryName(toName))
-        return FsCause::Exists;
-    return MoveNoReplace({&fromDir, fromName}, {&toDir, toName});
 }

@@ -24,10 +24,6 @@ struct RenameResult {
 RenameResult RenameNoReplaceAt(const FolderHandle& dir, const std::string& from, const std::string& to,
                                const EntryStamp& listed);
 
-// The same for two paths, each taken from the current folder with links followed in its
-// folder part; for callers that hold no folder.
-FsCause RenameNoReplace(const std::string& from, const std::string& to);
-
 // Opens a listed file's folder by its path for renames in it; when its identity is known
 // the folder opened must have it, else NotFound: the path now leads to another folder.
 FsCause OpenListedFolder(const std::string& path, const std::optional<FolderIdentity>& identity, FolderHandle& out);

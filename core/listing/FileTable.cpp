@@ -96,20 +96,6 @@ bool FileTable::appendUnlessListed(FILESTRUCT rec)
     return added;
 }
 
-void FileTable::append(FILESTRUCT rec)
-{
-    if (!m_pathOnly.empty())
-        adoptIdentity(rec.strDir);
-    const std::uint64_t hash = entryHash(rec);
-    append(std::move(rec), hash);
-}
-
-void FileTable::append(FILESTRUCT&& rec, std::uint64_t hash)
-{
-    m_idsByEntry.insert(hash, rec.nID);
-    store(std::move(rec));
-}
-
 // Everything of appending but the entry index.
 void FileTable::store(FILESTRUCT&& rec)
 {

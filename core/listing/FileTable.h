@@ -51,9 +51,8 @@ public:
     // counters gives, they would meet.
     bool hasSharedFolderAndExtension() const { return m_crowdedGroups > 0; }
 
-    // Appends a record whose nID is already chosen and unique.
-    void append(FILESTRUCT rec);
-    // Appends the record unless containsEntry(rec); false when it was listed already.
+    // Appends the record, whose nID is already chosen and unique, unless containsEntry(rec);
+    // false when it was listed already.
     bool appendUnlessListed(FILESTRUCT rec);
     void setName(std::size_t i, std::string name);
     // Gives record i the new name that the preview run numbered run made for it.
@@ -86,7 +85,6 @@ private:
     // The folder that holds the record's file, as its entry is known by.
     const FolderRef& entryFolder(const FILESTRUCT& rec) const;
     bool containsEntry(const FILESTRUCT& rec, std::uint64_t hash) const;
-    void append(FILESTRUCT&& rec, std::uint64_t hash);
     void store(FILESTRUCT&& rec);
     void unindexEntry(std::size_t i);
     // Everything of removing record i but the entry index.

@@ -30,7 +30,10 @@ std::string OtherSpelling(const std::string& name)
 std::optional<std::string> FolderSpellings::spellingOf(const FolderHandle& dir, const std::string& name,
                                                        const EntryInfo& entry)
 {
-    if (!foldsCase(dir, name, entry))
+    const std::optional<bool> folds = foldsCase(dir, name, entry);
+    if (!folds)
+        return std::nullopt;
+    if (!*folds)
         return name;
     FileIdentity folder;
     if (IdentityOfFolder(dir, folder) != FsCause::None)
@@ -47,20 +50,36 @@ std::optional<std::string> FolderSpellings::spellingOf(const FolderHandle& dir, 
         const auto [first, last] = listing.byFolded.equal_range(FoldedName(spelt));
         for (auto it = first; it != last; ++it) {
             EntryInfo other;
-            if (LookAtEntry(dir, it->second, other) == FsCause::None && other.identity == entry.identity)
+            const FsCause look = LookAtEntry(dir, it->second, other);
+            if (look == FsCause::None && other.identity == entry.identity)
                 return it->second;
+            // A spelling that cannot be looked at may be this very entry's.
+            if (look != FsCause::None && look != FsCause::NotFound)
+                return std::nullopt;
         }
     }
     return name;
 }
 
 // A disk that keeps letter case finds no entry under another spelling of the name, or
-// another file; one that folds it finds the same entry.
-bool FolderSpellings::foldsCase(const FolderHandle& dir, const std::string& name, const EntryInfo& entry) const
+// another file; one that folds it finds the same entry. Nothing when the look fails
+// otherwise (an I/O error, access denied...): the disk may fold, and the name as given may
+// be a second spelling of a listed file.
+std::optional<bool> FolderSpellings::foldsCase(const FolderHandle& dir, const std::string& name,
+                                               const EntryInfo& entry) const
 {
     const std::string other = OtherSpelling(name);
+    if (other.empty())
+        return false;
     EntryInfo found;
-    return !other.empty() && LookAtEntry(dir, other, found) == FsCause::None && found.identity == entry.identity;
+    const FsCause look = LookAtEntry(dir, other, found);
+    // A folded spelling longer than the name may be more than the disk takes, whatever it
+    // does with letter case.
+    if (look == FsCause::NotFound || (look == FsCause::NameTooLong && other.size() > name.size()))
+        return false;
+    if (look != FsCause::None)
+        return std::nullopt;
+    return found.identity == entry.identity;
 }
 
 const FolderSpellings::Listing& FolderSpellings::listingOf(const FolderHandle& dir, const FileIdentity& folder)

@@ -16,8 +16,8 @@ public:
     // followed): name itself on a disk that keeps case, or when the folder lists it;
     // else the entry of the same file whose name folds equal to it (simple case folding,
     // no accents folded); name itself when there is none. Nothing when the disk folds
-    // case and the folder cannot be read: the name may be a second spelling of a listed
-    // file.
+    // case and the folder cannot be read, or when a look at another spelling fails but
+    // for want of an entry: the name may be a second spelling of a listed file.
     std::optional<std::string> spellingOf(const FolderHandle& dir, const std::string& name, const EntryInfo& entry);
 
 private:
@@ -26,7 +26,7 @@ private:
         std::unordered_set<std::string> names;
         std::unordered_multimap<std::string, std::string> byFolded; // folded name -> names
     };
-    bool foldsCase(const FolderHandle& dir, const std::string& name, const EntryInfo& entry) const;
+    std::optional<bool> foldsCase(const FolderHandle& dir, const std::string& name, const EntryInfo& entry) const;
     const Listing& listingOf(const FolderHandle& dir, const FileIdentity& folder);
 
     std::map<FileIdentity, Listing> m_listings;

@@ -5,9 +5,13 @@
 #include <span>
 #include <string_view>
 
-// The POSIX side's own fault injection: every system call that the directory walk and the
-// rename make, by the name a script gives it. Tests of the layers above the seam fail its
-// calls with a cause instead (SeamFaults.h).
+// The system calls that the POSIX side makes for the walk and the rename, failed by the
+// name a script gives them, and the file systems they meet: played at the seam alone, so
+// that the layers above it meet exactly what the POSIX side would make of such a call.
+// Each call of the seam that the POSIX side makes with a system call of that name takes
+// the call's faults, and fails with the cause that side gives the error there
+// (ErrnoCause.h). Neither the walk nor the rename looks at an entry through its links
+// ("stat"), so a fault of that name waits unused.
 enum class FsCall { Renameat2, Rename, Link, Unlink, Lstat, Opendir, Readdir, Stat };
 constexpr std::size_t kFsCallCount = 8;
 
@@ -29,10 +33,13 @@ enum class FsKind {
 const char* FsKindName(FsKind kind);
 std::optional<FsKind> FsKindNamed(std::string_view name);
 
-// Puts playing calls into the POSIX side's system call tables (the walk's, the rename's and
-// the exchange's) for its lifetime, and seam faults over the seam; at most one lives at a
-// time. Faults wait per call: each makes one later call of its kind fail with its errno,
-// without touching the disk. Rename faults are the seam's (SeamFaults::FailNextRename).
+// Puts calls that play the faults and the file system into the seam's table for its
+// lifetime, with the seam's own faults (SeamFaults) over them; at most one lives at a
+// time. Faults wait per system call: each makes one later seam call that makes such a
+// system call fail with the cause of its errno, without touching the disk. A seam call
+// counts once however many system calls of the name it makes (reaching a folder looks at
+// each component): SKIP counts seam calls, and a directory read that a "readdir" fault
+// fails gives nothing. Rename faults are the seam's (SeamFaults::FailNextRename).
 class FaultInjection {
 public:
     explicit FaultInjection(FsKind kind = FsKind::Native);
@@ -41,7 +48,8 @@ public:
     FaultInjection& operator=(const FaultInjection&) = delete;
 
     void SetKind(FsKind kind);
-    // The call of this kind that comes after `skip` more of them fails with err.
+    // The seam call that makes a system call of this kind, after `skip` more of them, fails
+    // with the cause the POSIX side gives err there.
     void Inject(FsCall call, int err, int skip = 0);
     int Pending() const; // call faults not yet fired
     // The next rename operation (the checked rename, or an exchange of two names) fails
@@ -49,14 +57,11 @@ public:
     // seam fails (SeamFaults::FailNextRename), and the operation ends with that call's cause
     // (a core test holds it to that for every named error). Scripts queue it just before a
     // Rename or Restore, so the next such call is always an operation's first. The call it
-    // fails goes no further: neither the call faults nor Calls see it.
+    // fails goes no further: the call faults do not see it.
     void FailNextRename(int err);
     int PendingRenameFaults() const;
     void ClearPending(); // both kinds, and the seam's
-    // How many calls of this kind were made, failed or not, since the last ResetCounts.
-    int Calls(FsCall call) const;
-    int Fired() const; // injected faults that have failed a call, the seam's too
-    void ResetCounts();
-    // The seam's faults, put over the seam with these.
+    int Fired() const;   // injected faults that have failed a call, the seam's too
+    // The seam's faults, put over these.
     SeamFaults& Seam();
 };

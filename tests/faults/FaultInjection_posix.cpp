@@ -1,15 +1,11 @@
 #include "FaultInjection.h"
-#include "core/fs/ExchangeNames.h"
-#include "core/fs/posix/DirectorySyscalls.h"
+#include "core/fs/FileSystemCalls.h"
 #include "core/fs/posix/ErrnoCause.h"
-#include "core/fs/posix/RenameSyscalls.h"
 
 #include <cerrno>
 #include <deque>
-#include <fcntl.h>
 #include <optional>
 #include <stdexcept>
-#include <string>
 
 namespace {
 
@@ -21,110 +17,160 @@ struct Fault {
 struct State {
     FsKind kind = FsKind::Native;
     std::array<std::deque<Fault>, kFsCallCount> faults;
-    std::array<int, kFsCallCount> calls{};
     int fired = 0;
-    RenameSyscalls renameCalls = SystemRenameSyscalls();
-    DirectorySyscalls directoryCalls = SystemDirectorySyscalls();
-    ExchangeSyscall exchange = SystemExchangeSyscall();
+    FileSystemCalls next{}; // the table the faults were put over
     std::optional<SeamFaults> seam;
 };
 
 State* g_state = nullptr;
 
-// Counts the call; true when an injected fault fails it, with errno set.
-bool Fails(FsCall call)
+// The errno of the injected fault that fails a seam call making this system call, or 0.
+int Fails(FsCall call)
 {
-    const auto i = static_cast<std::size_t>(call);
-    ++g_state->calls[i];
-    std::deque<Fault>& waiting = g_state->faults[i];
+    std::deque<Fault>& waiting = g_state->faults[static_cast<std::size_t>(call)];
     if (waiting.empty())
-        return false;
+        return 0;
     if (waiting.front().skip > 0) {
         --waiting.front().skip;
-        return false;
+        return 0;
     }
-    errno = waiting.front().err;
+    const int err = waiting.front().err;
     waiting.pop_front();
     ++g_state->fired;
-    return true;
+    return err;
 }
 
-int Refused(int err)
+FileSystemCalls& Next()
 {
-    errno = err;
-    return -1;
+    return g_state->next;
 }
 
-// renameat2 with a flag, as the file system in play answers it: an injected fault, or
-// the refusal of a file system that lacks the flag or the call; nothing lets it go on.
-std::optional<int> Renameat2Refusal()
+// renameat2 with a flag, as the file system in play answers it: an injected fault, or the
+// refusal of a file system that lacks the flag or the call; 0 lets the call go on.
+int Renameat2Refusal()
 {
-    if (Fails(FsCall::Renameat2))
-        return -1;
+    if (const int err = Fails(FsCall::Renameat2))
+        return err;
     if (g_state->kind == FsKind::NoReplaceFlagRefused)
-        return Refused(EINVAL);
+        return EINVAL;
     if (g_state->kind == FsKind::NoHardLinks)
-        return Refused(ENOSYS);
-    return std::nullopt;
+        return ENOSYS;
+    return 0;
 }
 
-int PlayRenameNoReplace(int fromDir, const char* from, int toDir, const char* to)
+// Reaching a folder opens "/" or "." and then looks at and opens each component.
+FsCause PlayReachFolder(const std::string& path, ReachedFolder& out)
 {
-    if (const std::optional<int> refused = Renameat2Refusal())
-        return *refused;
-    return g_state->renameCalls.renameNoReplace(fromDir, from, toDir, to);
+    if (const int err = Fails(FsCall::Opendir))
+        return CauseOfErrno(FailedStepErrno(err));
+    if (const int err = Fails(FsCall::Lstat))
+        return CauseOfErrno(err);
+    return Next().reachFolder(path, out);
+}
+
+FsCause PlayOpenForReading(const FolderHandle& dir, FolderHandle& out)
+{
+    const int err = Fails(FsCall::Opendir);
+    return err != 0 ? CauseOfErrno(err) : Next().openForReading(dir, out);
+}
+
+FsCause PlayOpenChildFolder(const FolderHandle& dir, const std::string& name, FolderHandle& out)
+{
+    const int err = Fails(FsCall::Opendir);
+    return err != 0 ? CauseOfErrno(err) : Next().openChildFolder(dir, name, out);
+}
+
+FsCause PlayOpenParentFolder(const FolderHandle& dir, FolderHandle& out)
+{
+    const int err = Fails(FsCall::Opendir);
+    return err != 0 ? CauseOfErrno(err) : Next().openParentFolder(dir, out);
+}
+
+FsCause PlayLookAtEntry(const FolderHandle& dir, const std::string& name, EntryInfo& out)
+{
+    const int err = Fails(FsCall::Lstat);
+    return err != 0 ? CauseOfErrno(err) : Next().lookAtEntry(dir, name, out);
+}
+
+// A directory read opens the folder and reads its entries one by one.
+bool ReadFails()
+{
+    return Fails(FsCall::Opendir) != 0 || Fails(FsCall::Readdir) != 0;
+}
+
+std::vector<DirectoryEntry> PlayReadDirectory(const std::string& dir)
+{
+    return ReadFails() ? std::vector<DirectoryEntry>{} : Next().readDirectory(dir);
+}
+
+std::vector<DirectoryEntry> PlayReadDirectoryAt(const FolderHandle& dir)
+{
+    return ReadFails() ? std::vector<DirectoryEntry>{} : Next().readDirectoryAt(dir);
+}
+
+std::optional<std::vector<DirectoryEntry>> PlayReadWholeDirectoryAt(const FolderHandle& dir)
+{
+    if (ReadFails())
+        return std::nullopt;
+    return Next().readWholeDirectoryAt(dir);
+}
+
+std::optional<bool> PlayDirectoryListsNameAt(const FolderHandle& dir, const std::string& name)
+{
+    if (ReadFails())
+        return std::nullopt;
+    return Next().directoryListsNameAt(dir, name);
+}
+
+FsCause PlayOpenFolder(const std::string& path, FolderHandle& out)
+{
+    const int err = Fails(FsCall::Opendir);
+    return err != 0 ? CauseOfErrno(err) : Next().openFolder(path, out);
+}
+
+FsCause PlayOpenSubFolder(const FolderHandle& dir, std::string_view relative, FolderHandle& out)
+{
+    const int err = Fails(FsCall::Opendir);
+    return err != 0 ? CauseOfErrno(err) : Next().openSubFolder(dir, relative, out);
+}
+
+FsCause PlayRenameWithoutReplacing(const FolderHandle& fromDir, const std::string& from, const FolderHandle& toDir,
+                                   const std::string& to)
+{
+    const int err = Renameat2Refusal();
+    return err != 0 ? CauseOfNoReplaceErrno(err) : Next().renameWithoutReplacing(fromDir, from, toDir, to);
+}
+
+FsCause PlayRenameReplacing(const FolderHandle& fromDir, const std::string& from, const FolderHandle& toDir,
+                            const std::string& to)
+{
+    const int err = Fails(FsCall::Rename);
+    return err != 0 ? CauseOfErrno(err) : Next().renameReplacing(fromDir, from, toDir, to);
+}
+
+FsCause PlayLinkEntry(const FolderHandle& fromDir, const std::string& from, const FolderHandle& toDir,
+                      const std::string& to)
+{
+    if (const int err = Fails(FsCall::Link))
+        return CauseOfErrno(err);
+    if (g_state->kind == FsKind::NoHardLinks)
+        return CauseOfErrno(EPERM);
+    return Next().linkEntry(fromDir, from, toDir, to);
+}
+
+FsCause PlayRemoveEntry(const FolderHandle& dir, const std::string& name)
+{
+    const int err = Fails(FsCall::Unlink);
+    return err != 0 ? CauseOfErrno(err) : Next().removeEntry(dir, name);
 }
 
 // The exchange is renameat2 with another flag: its faults are renameat2's, and the file
 // systems that refuse the no-replace flag or lack renameat2 refuse it too.
-int PlayExchange(int dirA, const char* a, int dirB, const char* b)
+FsCause PlayExchangeEntries(const FolderHandle& dirA, const std::string& a, const FolderHandle& dirB,
+                            const std::string& b)
 {
-    if (const std::optional<int> refused = Renameat2Refusal())
-        return *refused;
-    return g_state->exchange(dirA, a, dirB, b);
-}
-
-int PlayRename(int fromDir, const char* from, int toDir, const char* to)
-{
-    return Fails(FsCall::Rename) ? -1 : g_state->renameCalls.rename(fromDir, from, toDir, to);
-}
-
-int PlayLink(int fromDir, const char* from, int toDir, const char* to)
-{
-    if (Fails(FsCall::Link))
-        return -1;
-    if (g_state->kind == FsKind::NoHardLinks)
-        return Refused(EPERM);
-    return g_state->renameCalls.link(fromDir, from, toDir, to);
-}
-
-int PlayUnlink(int dir, const char* name)
-{
-    return Fails(FsCall::Unlink) ? -1 : g_state->renameCalls.unlink(dir, name);
-}
-
-// The rename opens folders as the walk does: both count as "opendir".
-int PlayOpenFolder(int dir, const char* path, int flags)
-{
-    return Fails(FsCall::Opendir) ? -1 : g_state->renameCalls.openFolder(dir, path, flags);
-}
-
-int PlayOpenat(int dir, const char* path, int flags)
-{
-    return Fails(FsCall::Opendir) ? -1 : g_state->directoryCalls.openat(dir, path, flags);
-}
-
-dirent* PlayReaddir(DIR* dir)
-{
-    return Fails(FsCall::Readdir) ? nullptr : g_state->directoryCalls.readdir(dir);
-}
-
-// A look at an entry itself is "lstat"; one that follows links, "stat". The rename looks
-// at entries as the walk does.
-int PlayFstatat(int dir, const char* path, struct stat* st, int flags)
-{
-    const FsCall call = (flags & AT_SYMLINK_NOFOLLOW) != 0 ? FsCall::Lstat : FsCall::Stat;
-    return Fails(call) ? -1 : g_state->directoryCalls.fstatat(dir, path, st, flags);
+    const int err = Renameat2Refusal();
+    return err != 0 ? CauseOfErrno(err) : Next().exchangeEntries(dirA, a, dirB, b);
 }
 
 } // namespace
@@ -135,19 +181,35 @@ FaultInjection::FaultInjection(FsKind kind)
         throw std::logic_error("one FaultInjection at a time");
     g_state = new State;
     g_state->kind = kind;
-    g_state->renameCalls =
-        UseRenameSyscalls({&PlayRenameNoReplace, &PlayRename, &PlayLink, &PlayUnlink, &PlayOpenFolder});
-    g_state->directoryCalls = UseDirectorySyscalls({&PlayOpenat, &PlayReaddir, &PlayFstatat});
-    g_state->exchange = UseExchangeSyscall(&PlayExchange);
+    // The table in place (the platform's, or one that plays another file system) is learnt
+    // by swapping; the calls made without a named system call (a folder's identity, a
+    // placeholder made and removed again...) go straight on to it.
+    g_state->next = UseFileSystemCalls(PlatformFileSystemCalls());
+    FileSystemCalls playing = g_state->next;
+    playing.reachFolder = &PlayReachFolder;
+    playing.openForReading = &PlayOpenForReading;
+    playing.openChildFolder = &PlayOpenChildFolder;
+    playing.openParentFolder = &PlayOpenParentFolder;
+    playing.lookAtEntry = &PlayLookAtEntry;
+    playing.readDirectory = &PlayReadDirectory;
+    playing.readDirectoryAt = &PlayReadDirectoryAt;
+    playing.readWholeDirectoryAt = &PlayReadWholeDirectoryAt;
+    playing.directoryListsNameAt = &PlayDirectoryListsNameAt;
+    playing.openFolder = &PlayOpenFolder;
+    playing.openSubFolder = &PlayOpenSubFolder;
+    playing.renameWithoutReplacing = &PlayRenameWithoutReplacing;
+    playing.renameReplacing = &PlayRenameReplacing;
+    playing.linkEntry = &PlayLinkEntry;
+    playing.removeEntry = &PlayRemoveEntry;
+    playing.exchangeEntries = &PlayExchangeEntries;
+    UseFileSystemCalls(playing);
     g_state->seam.emplace();
 }
 
 FaultInjection::~FaultInjection()
 {
     g_state->seam.reset();
-    UseRenameSyscalls(g_state->renameCalls);
-    UseDirectorySyscalls(g_state->directoryCalls);
-    UseExchangeSyscall(g_state->exchange);
+    UseFileSystemCalls(g_state->next);
     delete g_state;
     g_state = nullptr;
 }
@@ -187,21 +249,9 @@ void FaultInjection::ClearPending()
     g_state->seam->ClearPending();
 }
 
-int FaultInjection::Calls(FsCall call) const
-{
-    return g_state->calls[static_cast<std::size_t>(call)];
-}
-
 int FaultInjection::Fired() const
 {
     return g_state->fired + g_state->seam->Fired();
-}
-
-void FaultInjection::ResetCounts()
-{
-    g_state->calls.fill(0);
-    g_state->fired = 0;
-    g_state->seam->ResetCounts();
 }
 
 SeamFaults& FaultInjection::Seam()

@@ -67,19 +67,9 @@ void FaultInjection::ClearPending()
     g_state->seam->ClearPending();
 }
 
-int FaultInjection::Calls(FsCall) const
-{
-    return 0;
-}
-
 int FaultInjection::Fired() const
 {
     return g_state->seam->Fired();
-}
-
-void FaultInjection::ResetCounts()
-{
-    g_state->seam->ResetCounts();
 }
 
 SeamFaults& FaultInjection::Seam()

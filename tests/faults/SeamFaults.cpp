@@ -148,13 +148,6 @@ std::optional<std::vector<DirectoryEntry>> PlayReadWholeDirectoryAt(const Folder
     return Next().readWholeDirectoryAt(dir);
 }
 
-std::optional<bool> PlayDirectoryListsName(const std::string& dir, const std::string& name)
-{
-    if (Fails(SeamCall::ReadDirectory) != FsCause::None)
-        return std::nullopt;
-    return Next().directoryListsName(dir, name);
-}
-
 std::optional<bool> PlayDirectoryListsNameAt(const FolderHandle& dir, const std::string& name)
 {
     if (Fails(SeamCall::ReadDirectory) != FsCause::None)
@@ -275,29 +268,12 @@ SeamFaults::SeamFaults()
         throw std::logic_error("one SeamFaults at a time");
     g_state = new State;
     const FileSystemCalls playing = {
-        &PlayReachFolder,
-        &PlayOpenForReading,
-        &PlayOpenChildFolder,
-        &PlayOpenParentFolder,
-        &PlayLookAtEntry,
-        &PlayIdentityOfFolder,
-        &PlayHasUnstableFileNumbers,
-        &PlayLongestNameIn,
-        &PlayReadDirectory,
-        &PlayReadDirectoryAt,
-        &PlayReadWholeDirectoryAt,
-        &PlayDirectoryListsName,
-        &PlayDirectoryListsNameAt,
-        &PlayOpenFolder,
-        &PlayOpenSubFolder,
-        &PlayRenameWithoutReplacing,
-        &PlayRenameReplacing,
-        &PlayLinkEntry,
-        &PlayRemoveEntry,
-        &PlayCreatePlaceholder,
-        &PlayRemovePlaceholder,
-        &PlayExchangeEntries,
-        &PlayProcessTag,
+        &PlayReachFolder,     &PlayOpenForReading,   &PlayOpenChildFolder,        &PlayOpenParentFolder,
+        &PlayLookAtEntry,     &PlayIdentityOfFolder, &PlayHasUnstableFileNumbers, &PlayLongestNameIn,
+        &PlayReadDirectory,   &PlayReadDirectoryAt,  &PlayReadWholeDirectoryAt,   &PlayDirectoryListsNameAt,
+        &PlayOpenFolder,      &PlayOpenSubFolder,    &PlayRenameWithoutReplacing, &PlayRenameReplacing,
+        &PlayLinkEntry,       &PlayRemoveEntry,      &PlayCreatePlaceholder,      &PlayRemovePlaceholder,
+        &PlayExchangeEntries, &PlayProcessTag,
     };
     g_state->next = UseFileSystemCalls(playing);
 }

@@ -60,8 +60,9 @@ const CommandEntry kFaultCommands[] = {
     {"fail-rename", "ERRNO", "the next call of the rename operation fails with this error without touching the disk", 1,
      1, false, FailRename},
     {"fail-call", "CALL ERRNO [SKIP]",
-     "the call of the walk or the rename named CALL that comes after SKIP (0 if not given) more of them fails with "
-     "this error, without touching the disk",
+     "the next call of the core's file-system seam that makes the system call named CALL, after SKIP (0 if not "
+     "given) more of them, fails as that system call failing with this error makes it fail, without touching the "
+     "disk; a directory read so failed gives nothing",
      2, 3, false, FailCall},
     {"fail-seam", "CALL CAUSE [SKIP]",
      "the call of the core's file-system seam named CALL (look-at-entry, open-folder, rename-without-replacing, "
@@ -70,8 +71,9 @@ const CommandEntry kFaultCommands[] = {
      "platform",
      2, 3, false, FailSeamCall},
     {"file-system", "native|no-replace-flag-refused|no-hard-links",
-     "from now on the rename meets that kind of file system: its own; one whose renameat2 refuses the no-replace "
-     "flag (some FUSE file systems); or one without renameat2 or hard links (vfat)",
+     "from now on the rename meets, through the core's file-system seam, that kind of file system: its own; one "
+     "whose renameat2 refuses the no-replace flag (some FUSE file systems); or one without renameat2 or hard links "
+     "(vfat)",
      1, 1, false, FileSystem},
 };
 

@@ -56,9 +56,7 @@ std::string MountFatImage(const std::string&, const std::string&)
     return FatMountUnavailable();
 }
 
-void UnmountFat(const std::string&)
-{
-}
+void UnmountFat(const std::string&) {}
 
 int KillFatServers()
 {
@@ -72,9 +70,9 @@ const std::vector<AbsentCommand>& CommandsAbsentHere()
     static const std::vector<AbsentCommand> absent = {
         {"symlink", "symbolic links cannot be made here"},
         {"mount-fat", "it mounts a FAT image with Linux's FUSE"},
-        {"fail-rename", "it fails POSIX calls with POSIX errors"},
-        {"fail-call", "it fails POSIX calls with POSIX errors"},
-        {"file-system", "it plays file systems at POSIX calls"},
+        {"fail-rename", "it fails the rename with a POSIX error"},
+        {"fail-call", "it fails what POSIX calls make with POSIX errors"},
+        {"file-system", "it plays file systems by their POSIX calls' answers"},
     };
     return absent;
 }

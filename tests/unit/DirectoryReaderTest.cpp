@@ -1,15 +1,55 @@
 #include "core/fs/DirectoryReader.h"
-#include "FaultInjection.h"
+#include "core/fs/FileSystem.h"
+#include "core/fs/posix/DirectoryReadHook.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+int g_readsBeforeBreak = -1; // -1: the reads never break off
+int g_breaks = 0;
+
+dirent* BreakingRead(DIR* dir)
+{
+    if (g_readsBeforeBreak == 0) {
+        g_readsBeforeBreak = -1;
+        ++g_breaks;
+        errno = EIO;
+        return nullptr;
+    }
+    if (g_readsBeforeBreak > 0)
+        --g_readsBeforeBreak;
+    return readdir(dir);
+}
+
+// The folder reads break off with EIO after so many entries read ("." and ".." among them)
+// while one lives, as a failing disk's would; -1 for reads that never break off.
+class ReadsBreakAfter {
+public:
+    explicit ReadsBreakAfter(int reads) : m_previous(UseReadEntryCall(&BreakingRead))
+    {
+        g_readsBeforeBreak = reads;
+        g_breaks = 0;
+    }
+    ~ReadsBreakAfter()
+    {
+        UseReadEntryCall(m_previous);
+        g_readsBeforeBreak = -1;
+    }
+    ReadsBreakAfter(const ReadsBreakAfter&) = delete;
+    ReadsBreakAfter& operator=(const ReadsBreakAfter&) = delete;
+    int Breaks() const { return g_breaks; }
+
+private:
+    ReadEntryCall m_previous;
+};
 
 using Listing = std::vector<std::pair<std::string, EntryKind>>;
 
@@ -59,19 +99,22 @@ TEST_F(DirectoryReaderTest, UnreadableOrMissingDirectoryGivesNothing)
     EXPECT_TRUE(ReadDirectory(m_dir / "plain.txt").empty());
 }
 
-TEST_F(DirectoryReaderTest, StatDirectoryFollowsLinksToFolders)
+TEST_F(DirectoryReaderTest, ReachingAFolderFollowsLinksToIt)
 {
-    FolderIdentity sub{}, viaLink{}, top{};
-    ASSERT_TRUE(StatDirectory(m_dir / "sub", sub));
-    ASSERT_TRUE(StatDirectory(m_dir / "dirlink", viaLink));
-    ASSERT_TRUE(StatDirectory(m_dir.path(), top));
-    EXPECT_EQ(sub, viaLink);
-    EXPECT_FALSE(sub == top);
+    ReachedFolder sub;
+    ReachedFolder viaLink;
+    ReachedFolder top;
+    ASSERT_EQ(ReachFolder(m_dir / "sub", sub), FsCause::None);
+    ASSERT_EQ(ReachFolder(m_dir / "dirlink", viaLink), FsCause::None);
+    ASSERT_EQ(ReachFolder(m_dir.path(), top), FsCause::None);
+    EXPECT_EQ(sub.identity, viaLink.identity);
+    EXPECT_EQ(sub.realPath, viaLink.realPath);
+    EXPECT_FALSE(sub.identity == top.identity);
 
     for (const char* notFolder : {"plain.txt", "filelink", "dangling", "missing"}) {
-        FolderIdentity untouched = top;
-        EXPECT_FALSE(StatDirectory(m_dir / notFolder, untouched)) << notFolder;
-        EXPECT_EQ(untouched, top) << notFolder;
+        ReachedFolder none;
+        EXPECT_NE(ReachFolder(m_dir / notFolder, none), FsCause::None) << notFolder;
+        EXPECT_FALSE(none.handle.valid()) << notFolder;
     }
 }
 
@@ -80,25 +123,23 @@ TEST_F(DirectoryReaderTest, FailedCallsGiveWhatWasReadAndNoMore)
     const std::size_t all = ReadDirectory(m_dir.path()).size();
     struct Case {
         const char* why;
-        FsCall call;
-        int skip;
+        const char* folder;
+        int readsBeforeBreak;
         std::size_t expected;
     };
     const std::vector<Case> cases = {
-        {"the folder cannot be opened", FsCall::Opendir, 0, 0},
-        {"the read breaks off at once", FsCall::Readdir, 0, 0},
+        {"the folder cannot be opened", "missing", -1, 0},
+        {"the read breaks off at once", "", 0, 0},
         // "." and ".." are among the first entries read, so count only what is kept.
-        {"the read breaks off after all", FsCall::Readdir, static_cast<int>(all) + 2, all},
+        {"the read breaks off after all", "", static_cast<int>(all) + 2, all},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        FaultInjection faults;
-        faults.Inject(c.call, EIO, c.skip);
-        EXPECT_EQ(ReadDirectory(m_dir.path()).size(), c.expected);
-        EXPECT_EQ(faults.Fired(), 1);
+        const ReadsBreakAfter reads(c.readsBeforeBreak);
+        EXPECT_EQ(ReadDirectory(m_dir / c.folder).size(), c.expected);
+        EXPECT_EQ(reads.Breaks(), c.readsBeforeBreak < 0 ? 0 : 1);
     }
-    FaultInjection faults;
-    faults.Inject(FsCall::Readdir, EIO, 3);
+    const ReadsBreakAfter reads(3);
     const std::size_t partial = ReadDirectory(m_dir.path()).size();
     EXPECT_GT(partial, 0u);
     EXPECT_LT(partial, all);
@@ -106,25 +147,23 @@ TEST_F(DirectoryReaderTest, FailedCallsGiveWhatWasReadAndNoMore)
 
 TEST_F(DirectoryReaderTest, ListsNameOnlyWhenTheWholeFolderWasRead)
 {
-    EXPECT_EQ(DirectoryListsName(m_dir.path(), "plain.txt"), std::optional<bool>(true));
-    EXPECT_EQ(DirectoryListsName(m_dir.path(), "PLAIN.txt"), std::optional<bool>(false));
-    EXPECT_EQ(DirectoryListsName(m_dir / "missing", "plain.txt"), std::nullopt);
-    for (FsCall call : {FsCall::Opendir, FsCall::Readdir}) {
-        SCOPED_TRACE(FsCallName(call));
-        FaultInjection faults;
-        faults.Inject(call, EIO);
-        EXPECT_EQ(DirectoryListsName(m_dir.path(), "PLAIN.txt"), std::nullopt);
-        EXPECT_EQ(faults.Fired(), 1);
-    }
+    FolderHandle dir;
+    ASSERT_EQ(OpenFolder(m_dir.path(), dir), FsCause::None);
+    EXPECT_EQ(DirectoryListsNameAt(dir, "plain.txt"), std::optional<bool>(true));
+    EXPECT_EQ(DirectoryListsNameAt(dir, "PLAIN.txt"), std::optional<bool>(false));
+    // No folder to open: a handle that holds none.
+    EXPECT_EQ(DirectoryListsNameAt(FolderHandle(), "plain.txt"), std::nullopt);
+    const ReadsBreakAfter reads(0);
+    EXPECT_EQ(DirectoryListsNameAt(dir, "PLAIN.txt"), std::nullopt);
+    EXPECT_EQ(reads.Breaks(), 1);
 }
 
-TEST_F(DirectoryReaderTest, FailedStatIsNoFolder)
+TEST_F(DirectoryReaderTest, AFailedLookOnTheWayReachesNoFolder)
 {
-    FaultInjection faults;
-    faults.Inject(FsCall::Stat, EIO);
-    FolderIdentity id{};
-    EXPECT_FALSE(StatDirectory(m_dir / "sub", id));
-    EXPECT_TRUE(StatDirectory(m_dir / "sub", id));
+    // A look that fails for another reason than a missing name.
+    ReachedFolder reached;
+    EXPECT_EQ(ReachFolder(m_dir / (std::string(NAME_MAX + 1, 'd') + "/sub"), reached), FsCause::NameTooLong);
+    EXPECT_FALSE(reached.handle.valid());
 }
 
 } // namespace

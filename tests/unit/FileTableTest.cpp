@@ -32,11 +32,7 @@ std::string Numbered(const char* prefix, int i, const char* suffix = "")
 // Appends a record the way adding a file does: the next id, and no duplicate.
 bool Add(FileTable& t, const std::string& dir, const std::string& name, const std::string& ext)
 {
-    FILESTRUCT r = Record(t.nextId(), dir, name, ext);
-    if (t.containsEntry(r))
-        return false;
-    t.append(std::move(r));
-    return true;
+    return t.appendUnlessListed(Record(t.nextId(), dir, name, ext));
 }
 
 TEST(FileTable, NextIdIsSmallestFreeFromCountPlusOne)
@@ -52,7 +48,7 @@ TEST(FileTable, NextIdIsSmallestFreeFromCountPlusOne)
         FileTable t;
         std::string trace = "held";
         for (int id : c.held) {
-            t.append(Record(id, "/d/", Numbered("f", id), "x"));
+            ASSERT_TRUE(t.appendUnlessListed(Record(id, "/d/", Numbered("f", id), "x")));
             trace += Numbered(" ", id);
         }
         SCOPED_TRACE(trace);
@@ -194,7 +190,7 @@ TEST(FileTable, OneFolderUnderTwoSpellingsHoldsTheSameEntries)
     FileTable t;
     FILESTRUCT listed = Record(t.nextId(), "", "a", "txt");
     listed.strDir = FolderRef("/home/u/d/", d);
-    t.append(listed);
+    ASSERT_TRUE(t.appendUnlessListed(listed));
 
     const auto entry = [](FolderRef folder, std::string name, std::string ext, bool trailingDot) {
         FILESTRUCT r = Record(0, "", std::move(name), std::move(ext));
@@ -211,7 +207,7 @@ TEST(FileTable, OneFolderUnderTwoSpellingsHoldsTheSameEntries)
     // "README" and "README." are two names on disk.
     FILESTRUCT readme = entry(FolderRef("/home/u/d/", d), "README", "", false);
     readme.nID = t.nextId();
-    t.append(readme);
+    ASSERT_TRUE(t.appendUnlessListed(readme));
     EXPECT_TRUE(t.containsEntry(entry(FolderRef("/x/", d), "README", "", false)));
     EXPECT_FALSE(t.containsEntry(entry(FolderRef("/x/", d), "README", "", true)));
 }
@@ -335,7 +331,7 @@ TEST(FileTable, IdHoldingNameFollowsTheEntry)
     dotted.bTrailingDot = true;
     FILESTRUCT other = Record(4, "/e/", "a", "txt");
     for (const FILESTRUCT& r : {a, readme, dotted, other})
-        t.append(r);
+        ASSERT_TRUE(t.appendUnlessListed(r));
     struct Case {
         const FILESTRUCT& asking;
         std::string base;
@@ -362,9 +358,9 @@ TEST(FileTable, IdHoldingNameFollowsTheEntry)
 TEST(FileTable, IdHoldingNameComparesLetterCaseAsThePlatformDoes)
 {
     FileTable t;
-    t.append(Record(1, "/d/", "img_2", "jpg"));
-    t.append(Record(2, "/d/", "\xc3\x84rger", "TXT"));
-    t.append(Record(3, "/d/", "README", ""));
+    for (const FILESTRUCT& r :
+         {Record(1, "/d/", "img_2", "jpg"), Record(2, "/d/", "\xc3\x84rger", "TXT"), Record(3, "/d/", "README", "")})
+        ASSERT_TRUE(t.appendUnlessListed(r));
     struct Case {
         std::string base, ext;
         int posix, windows;

@@ -1,11 +1,14 @@
 #include "core/listing/FolderWalk.h"
 #include "SeamFaults.h"
+#include "core/fs/FileSystemCalls.h"
+#include "core/listing/FolderSpellings.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -34,6 +37,14 @@ std::vector<std::string> Sorted(std::vector<std::string> v)
 {
     std::sort(v.begin(), v.end());
     return v;
+}
+
+// The folder's identity as the system gives it, links followed.
+FolderIdentity IdentityAt(const std::string& path)
+{
+    struct stat st {};
+    EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 bool IsFile(const std::string& path)
@@ -96,9 +107,8 @@ TEST_F(FolderWalkTest, FilesOfAFolderShareItsIdentity)
     });
     walk.Walk(m_dir / "top/sub");
     walk.Walk(m_dir / "top/a.txt");
-    FolderIdentity top{}, sub{};
-    ASSERT_TRUE(StatDirectory(m_dir / "top", top));
-    ASSERT_TRUE(StatDirectory(m_dir / "top/sub", sub));
+    const FolderIdentity top = IdentityAt(m_dir / "top");
+    const FolderIdentity sub = IdentityAt(m_dir / "top/sub");
     ASSERT_EQ(folders.size(), 3u);
     EXPECT_EQ(folders[0].identity(), std::optional<FolderIdentity>(sub));
     EXPECT_EQ(folders[1].identity(), std::optional<FolderIdentity>(sub));
@@ -228,6 +238,53 @@ TEST_F(FolderWalkTest, EveryLevelOfADeepTreeIsListed)
     }
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Sorted(Walked(m_dir, {"deep"})), expected);
+}
+
+// A disk that ignores letter case, played at the seam on this one: a look at an entry
+// folds its name to lower case, as long as the folder holds only lower-case names.
+FsCause FoldingLookAtEntry(const FolderHandle& dir, const std::string& name, EntryInfo& out)
+{
+    std::string folded = name;
+    for (char& c : folded)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return PlatformFileSystemCalls().lookAtEntry(dir, folded, out);
+}
+
+// The look at the name's other spelling tells whether the disk folds letter case, and the
+// look at the listed spelling whether it is the same file: where either fails but for want
+// of an entry, the name given may be a second spelling of a listed file, and has none.
+TEST(FolderSpellings, ANameIsLeftOutWhereASpellingCannotBeLookedAt)
+{
+    TempDir dir;
+    WriteFile(dir / "photo.jpg", "p");
+    FileSystemCalls folding = PlatformFileSystemCalls();
+    folding.lookAtEntry = &FoldingLookAtEntry;
+    UseFileSystemCalls(folding);
+    FolderHandle folder;
+    EntryInfo entry;
+    ASSERT_EQ(OpenFolder(dir.path(), folder), FsCause::None);
+    ASSERT_EQ(LookAtEntry(folder, "PHOTO.jpg", entry), FsCause::None);
+    struct Case {
+        const char* why;
+        int looksBefore;
+        FsCause cause;
+        std::optional<std::string> spelling;
+    };
+    const std::vector<Case> cases = {
+        {"the other spelling cannot be looked at", 0, FsCause::IoError, std::nullopt},
+        {"the other spelling is refused", 0, FsCause::AccessDenied, std::nullopt},
+        {"the other spelling is not there: the disk keeps case", 0, FsCause::NotFound, "PHOTO.jpg"},
+        {"the listed spelling cannot be looked at", 1, FsCause::IoError, std::nullopt},
+        {"every look answers", 2, FsCause::IoError, "photo.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        SeamFaults faults;
+        faults.Fail(SeamCall::LookAtEntry, c.cause, c.looksBefore);
+        FolderSpellings spellings;
+        EXPECT_EQ(spellings.spellingOf(folder, "PHOTO.jpg", entry), c.spelling);
+    }
+    UseFileSystemCalls(PlatformFileSystemCalls());
 }
 
 } // namespace

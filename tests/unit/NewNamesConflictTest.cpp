@@ -28,7 +28,7 @@ FileTable Listed(const std::vector<File>& files)
         r.strName = r.strOrigName = f.name;
         r.strExt = f.ext;
         r.nID = table.nextId();
-        table.append(std::move(r));
+        EXPECT_TRUE(table.appendUnlessListed(std::move(r))) << f.name;
     }
     return table;
 }
@@ -151,9 +151,12 @@ TEST(NewNamesConflict, FindsPairFarApartAmongManyRows)
         files.push_back({"/d/", "Photo " + std::to_string(i), "jpg"});
     FileTable table = Listed(files);
     EXPECT_FALSE(VerdictOf(table, "%name %s").conflict);
-    FILESTRUCT again = table[3];
-    again.nID = table.nextId();
-    table.append(std::move(again));
+    // A file renamed onto the name that another listed file has just given up.
+    FILESTRUCT renamed = table[3];
+    renamed.strName = "Photo renamed";
+    renamed.nID = table.nextId();
+    ASSERT_TRUE(table.appendUnlessListed(std::move(renamed)));
+    table.setName(table.size() - 1, table[3].strName);
     EXPECT_TRUE(VerdictOf(table, "%name %s").conflict);
 }
 

@@ -20,7 +20,7 @@ FileTable Listed(int count)
         rec.strName = rec.strOrigName = std::string(1, static_cast<char>('a' + k));
         rec.strExt = "jpg";
         rec.nID = files.nextId();
-        files.append(std::move(rec));
+        EXPECT_TRUE(files.appendUnlessListed(std::move(rec)));
     }
     return files;
 }
@@ -75,7 +75,7 @@ TEST(PreviewRuns, FormatCellOfAFileWithoutExtensionShowsItAsTheListShowsNames)
     rec.strDir = std::string("/d/");
     rec.strName = rec.strOrigName = "README";
     rec.nID = files.nextId();
-    files.append(std::move(rec));
+    ASSERT_TRUE(files.appendUnlessListed(std::move(rec)));
     PreviewRuns runs;
     runs.start("%name %counter1 %s");
 #ifdef _WIN32

@@ -1,9 +1,7 @@
 #include "core/fs/RenameNoReplace.h"
 #include "FaultInjection.h"
-#include "core/fs/posix/DirectorySyscalls.h"
+#include "core/fs/FileSystemCalls.h"
 #include "core/fs/posix/ErrnoCause.h"
-#include "core/fs/posix/RenameSyscalls.h"
-#include "core/text/PathText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <sys/stat.h>
@@ -19,91 +16,54 @@
 
 namespace {
 
-// Counters of the fallback calls, so each mode shows that it took its own path.
-int g_linkCalls = 0;
-int g_plainRenameCalls = 0;
-
-int CountingLink(int fromDir, const char* from, int toDir, const char* to)
+// Renames as a listed file's rename does: its folder opened by path, the names relative
+// to it, no listed file to hold it to.
+FsCause RenameIn(const std::string& folder, const std::string& from, const std::string& to)
 {
-    ++g_linkCalls;
-    return SystemRenameSyscalls().link(fromDir, from, toDir, to);
+    FolderHandle dir;
+    if (const FsCause cause = OpenListedFolder(folder, std::nullopt, dir); cause != FsCause::None)
+        return cause;
+    return RenameNoReplaceAt(dir, from, to, EntryStamp{}).error;
 }
 
-int CountingRename(int fromDir, const char* from, int toDir, const char* to)
-{
-    ++g_plainRenameCalls;
-    return SystemRenameSyscalls().rename(fromDir, from, toDir, to);
-}
-
-int RefuseFlag(int, const char*, int, const char*)
-{
-    errno = EINVAL;
-    return -1;
-}
-
-int RefuseRenameat2(int, const char*, int, const char*)
-{
-    errno = ENOSYS;
-    return -1;
-}
-
-int RefuseLink(int, const char*, int, const char*)
-{
-    ++g_linkCalls;
-    errno = EPERM; // what vfat answers
-    return -1;
-}
-
+// Each file system the rename copes with, and the fallback calls it must take there.
 struct Mode {
-    const char* name;
-    RenameSyscalls calls;
+    FsKind kind;
     bool usesLink;
     bool usesPlainRename;
 };
 
-std::vector<Mode> Modes()
-{
-    RenameSyscalls system = SystemRenameSyscalls();
-    system.link = &CountingLink;
-    system.rename = &CountingRename;
-    RenameSyscalls noFlag = system;
-    noFlag.renameNoReplace = &RefuseFlag;
-    RenameSyscalls noLinks = system;
-    noLinks.renameNoReplace = &RefuseRenameat2;
-    noLinks.link = &RefuseLink;
-    return {
-        {"System", system, false, false}, {"FlagRefused", noFlag, true, false}, {"NoHardLinks", noLinks, true, true}};
-}
+constexpr Mode kModes[] = {
+    {FsKind::Native, false, false}, {FsKind::NoReplaceFlagRefused, true, false}, {FsKind::NoHardLinks, true, true}};
 
 class RenameNoReplaceTest : public ::testing::TestWithParam<Mode> {
 protected:
-    void SetUp() override
-    {
-        UseRenameSyscalls(GetParam().calls);
-        g_linkCalls = 0;
-        g_plainRenameCalls = 0;
-    }
-    void TearDown() override { UseRenameSyscalls(SystemRenameSyscalls()); }
+    void SetUp() override { m_fileSystem.emplace(GetParam().kind); }
+    void TearDown() override { m_fileSystem.reset(); }
+
+    FsCause Rename(const std::string& from, const std::string& to) { return RenameIn(m_dir.path(), from, to); }
+    int Calls(SeamCall call) { return m_fileSystem->Seam().Calls(call); }
 
     TempDir m_dir;
+    std::optional<FaultInjection> m_fileSystem;
 };
 
 TEST_P(RenameNoReplaceTest, MovesFileToFreeName)
 {
     WriteFile(m_dir / "a.txt", "A");
-    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), FsCause::None);
+    EXPECT_EQ(Rename("a.txt", "b.txt"), FsCause::None);
     EXPECT_FALSE(PathExists(m_dir / "a.txt"));
     EXPECT_EQ(ReadFile(m_dir / "b.txt"), "A");
-    EXPECT_EQ(g_linkCalls > 0, GetParam().usesLink);
-    EXPECT_EQ(g_plainRenameCalls > 0, GetParam().usesPlainRename);
+    EXPECT_EQ(Calls(SeamCall::LinkEntry) > 0, GetParam().usesLink);
+    EXPECT_EQ(Calls(SeamCall::RenameReplacing) > 0, GetParam().usesPlainRename);
 }
 
 TEST_P(RenameNoReplaceTest, IdenticalPathSucceedsOnlyWhenFileExists)
 {
     WriteFile(m_dir / "a.txt", "A");
-    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "a.txt"), FsCause::None);
+    EXPECT_EQ(Rename("a.txt", "a.txt"), FsCause::None);
     EXPECT_EQ(ReadFile(m_dir / "a.txt"), "A");
-    EXPECT_EQ(RenameNoReplace(m_dir / "gone.txt", m_dir / "gone.txt"), FsCause::NotFound);
+    EXPECT_EQ(Rename("gone.txt", "gone.txt"), FsCause::NotFound);
 }
 
 TEST_P(RenameNoReplaceTest, RefusesExistingTargetAndKeepsBothFiles)
@@ -116,12 +76,12 @@ TEST_P(RenameNoReplaceTest, RefusesExistingTargetAndKeepsBothFiles)
 
     for (const char* target : {"b.txt", "folder", "hard.txt", "sym"}) {
         SCOPED_TRACE(target);
-        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / target), FsCause::Exists);
+        EXPECT_EQ(Rename("a.txt", target), FsCause::Exists);
         EXPECT_EQ(ReadFile(m_dir / "a.txt"), "A");
         EXPECT_EQ(ReadFile(m_dir / "b.txt"), "B");
         EXPECT_EQ(ReadFile(m_dir / "hard.txt"), "A");
     }
-    EXPECT_EQ(RenameNoReplace(m_dir / "hard.txt", m_dir / "a.txt"), FsCause::Exists);
+    EXPECT_EQ(Rename("hard.txt", "a.txt"), FsCause::Exists);
     EXPECT_TRUE(PathExists(m_dir / "hard.txt"));
 }
 
@@ -129,12 +89,12 @@ TEST_P(RenameNoReplaceTest, TargetInSubfolder)
 {
     WriteFile(m_dir / "a.txt", "A");
     ASSERT_EQ(mkdir((m_dir / "sub").c_str(), 0700), 0);
-    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "missing/new.txt"), FsCause::NotFound);
+    EXPECT_EQ(Rename("a.txt", "missing/new.txt"), FsCause::NotFound);
     EXPECT_EQ(ReadFile(m_dir / "a.txt"), "A");
-    EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "sub/new.txt"), FsCause::None);
+    EXPECT_EQ(Rename("a.txt", "sub/new.txt"), FsCause::None);
     EXPECT_EQ(ReadFile(m_dir / "sub/new.txt"), "A");
     // And back again, as a restore does.
-    EXPECT_EQ(RenameNoReplace(m_dir / "sub/new.txt", m_dir / "a.txt"), FsCause::None);
+    EXPECT_EQ(Rename("sub/new.txt", "a.txt"), FsCause::None);
     EXPECT_EQ(ReadFile(m_dir / "a.txt"), "A");
 }
 
@@ -144,103 +104,84 @@ TEST_P(RenameNoReplaceTest, NeverRenamesAFolder)
     WriteFile(m_dir / "folder/inside.txt", "I");
     for (const char* target : {"folder", "moved", "folder/../moved"}) {
         SCOPED_TRACE(target);
-        EXPECT_EQ(RenameNoReplace(m_dir / "folder", m_dir / target), FsCause::IsFolder);
+        EXPECT_EQ(Rename("folder", target), FsCause::IsFolder);
         EXPECT_EQ(ReadFile(m_dir / "folder/inside.txt"), "I");
     }
 }
 
 TEST_P(RenameNoReplaceTest, MissingSourceIsNotFound)
 {
-    EXPECT_EQ(RenameNoReplace(m_dir / "gone.txt", m_dir / "new.txt"), FsCause::NotFound);
+    EXPECT_EQ(Rename("gone.txt", "new.txt"), FsCause::NotFound);
     EXPECT_FALSE(PathExists(m_dir / "new.txt"));
 }
 
 TEST_P(RenameNoReplaceTest, KeepsNonUtf8BytesOfNames)
 {
-    const std::string from = m_dir / "\xff\xfe name.txt";
-    const std::string to = m_dir / "\x80\x81 %s.txt";
-    WriteFile(from, "X");
-    EXPECT_EQ(RenameNoReplace(from, to), FsCause::None);
-    EXPECT_EQ(ReadFile(to), "X");
+    const std::string from = "\xff\xfe name.txt";
+    const std::string to = "\x80\x81 %s.txt";
+    WriteFile(m_dir / from, "X");
+    EXPECT_EQ(Rename(from, to), FsCause::None);
+    EXPECT_EQ(ReadFile(m_dir / to), "X");
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPaths, RenameNoReplaceTest, ::testing::ValuesIn(Modes()),
-                         [](const ::testing::TestParamInfo<Mode>& info) { return std::string(info.param.name); });
-
-int g_unlinkFailures = 0;
-
-int UnlinkFailingOnce(int dir, const char* name)
-{
-    if (g_unlinkFailures > 0) {
-        --g_unlinkFailures;
-        errno = EROFS;
-        return -1;
-    }
-    return unlinkat(dir, name, 0);
-}
+INSTANTIATE_TEST_SUITE_P(AllPaths, RenameNoReplaceTest, ::testing::ValuesIn(kModes),
+                         [](const ::testing::TestParamInfo<Mode>& info) {
+                             std::string name = FsKindName(info.param.kind);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 TEST(RenameNoReplaceByLink, UndoesLinkWhenSourceCannotBeUnlinked)
 {
     TempDir dir;
-    RenameSyscalls calls = SystemRenameSyscalls();
-    calls.renameNoReplace = &RefuseFlag;
-    calls.unlink = &UnlinkFailingOnce;
-    const RenameSyscalls previous = UseRenameSyscalls(calls);
-    g_unlinkFailures = 1;
     WriteFile(dir / "a.txt", "A");
-    EXPECT_EQ(RenameNoReplace(dir / "a.txt", dir / "b.txt"), FsCause::ReadOnly);
-    UseRenameSyscalls(previous);
+    {
+        FaultInjection faults(FsKind::NoReplaceFlagRefused);
+        faults.Inject(FsCall::Unlink, EROFS);
+        EXPECT_EQ(RenameIn(dir.path(), "a.txt", "b.txt"), FsCause::ReadOnly);
+        EXPECT_EQ(faults.Fired(), 1);
+    }
     EXPECT_EQ(ReadFile(dir / "a.txt"), "A");
     struct stat st {};
     EXPECT_NE(lstat((dir / "b.txt").c_str(), &st), 0);
 }
 
-// A file system that ignores letter case, played on this case-sensitive one: every
-// lookup folds the last path component to lower case, as long as the folder holds only
-// lower-case names.
-std::string FoldLastComponent(const char* path)
+// A file system that ignores letter case, played at the seam on this case-sensitive one:
+// every look at an entry folds its name to lower case, as long as the folder holds only
+// lower-case names, and a rename that must not replace refuses a name taken so.
+std::string Folded(std::string name)
 {
-    std::string s = path;
-    for (std::size_t i = NameStart(s); i < s.size(); ++i)
-        s[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
-    return s;
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
 }
 
-int FoldingLstat(int dir, const char* name, struct stat* st)
+FsCause FoldingLookAtEntry(const FolderHandle& dir, const std::string& name, EntryInfo& out)
 {
-    return fstatat(dir, FoldLastComponent(name).c_str(), st, AT_SYMLINK_NOFOLLOW);
+    return PlatformFileSystemCalls().lookAtEntry(dir, Folded(name), out);
 }
 
-int FoldingFstatat(int dir, const char* name, struct stat* st, int flags)
+FsCause FoldingRenameWithoutReplacing(const FolderHandle& fromDir, const std::string& from, const FolderHandle& toDir,
+                                      const std::string& to)
 {
-    return fstatat(dir, FoldLastComponent(name).c_str(), st, flags);
-}
-
-int FoldingRenameNoReplace(int fromDir, const char* from, int toDir, const char* to)
-{
-    struct stat st {};
-    if (FoldingLstat(toDir, to, &st) == 0) {
-        errno = EEXIST;
-        return -1;
-    }
-    return SystemRenameSyscalls().renameNoReplace(fromDir, from, toDir, to);
+    EntryInfo taken;
+    if (FoldingLookAtEntry(toDir, to, taken) == FsCause::None)
+        return FsCause::Exists;
+    return PlatformFileSystemCalls().renameWithoutReplacing(fromDir, from, toDir, to);
 }
 
 class CaseFoldingRename : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RenameSyscalls calls = SystemRenameSyscalls();
-        calls.renameNoReplace = &FoldingRenameNoReplace;
-        UseRenameSyscalls(calls);
-        const DirectorySyscalls system = SystemDirectorySyscalls();
-        UseDirectorySyscalls({system.openat, system.readdir, &FoldingFstatat});
+        FileSystemCalls folding = PlatformFileSystemCalls();
+        folding.lookAtEntry = &FoldingLookAtEntry;
+        folding.renameWithoutReplacing = &FoldingRenameWithoutReplacing;
+        UseFileSystemCalls(folding);
     }
-    void TearDown() override
-    {
-        UseRenameSyscalls(SystemRenameSyscalls());
-        UseDirectorySyscalls(SystemDirectorySyscalls());
-    }
+    void TearDown() override { UseFileSystemCalls(PlatformFileSystemCalls()); }
+
+    FsCause Rename(const std::string& from, const std::string& to) { return RenameIn(m_dir.path(), from, to); }
 
     std::vector<std::string> Names() const
     {
@@ -257,7 +198,7 @@ protected:
 TEST_F(CaseFoldingRename, ChangesLetterCaseOfTheSourceItself)
 {
     WriteFile(m_dir / "photo.jpg", "P");
-    EXPECT_EQ(RenameNoReplace(m_dir / "photo.jpg", m_dir / "PHOTO.jpg"), FsCause::None);
+    EXPECT_EQ(Rename("photo.jpg", "PHOTO.jpg"), FsCause::None);
     EXPECT_EQ(Names(), std::vector<std::string>{"PHOTO.jpg"});
     EXPECT_EQ(ReadFile(m_dir / "PHOTO.jpg"), "P");
 }
@@ -266,7 +207,7 @@ TEST_F(CaseFoldingRename, ChangesLetterCaseOfAFileWithOtherHardLinks)
 {
     WriteFile(m_dir / "photo.jpg", "P");
     ASSERT_EQ(link((m_dir / "photo.jpg").c_str(), (m_dir / "other.jpg").c_str()), 0);
-    EXPECT_EQ(RenameNoReplace(m_dir / "photo.jpg", m_dir / "Photo.jpg"), FsCause::None);
+    EXPECT_EQ(Rename("photo.jpg", "Photo.jpg"), FsCause::None);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Photo.jpg", "other.jpg"}));
 }
 
@@ -274,7 +215,7 @@ TEST_F(CaseFoldingRename, RefusesOtherFileInOtherLetterCase)
 {
     WriteFile(m_dir / "a.jpg", "A");
     WriteFile(m_dir / "b.jpg", "B");
-    EXPECT_EQ(RenameNoReplace(m_dir / "a.jpg", m_dir / "B.JPG"), FsCause::Exists);
+    EXPECT_EQ(Rename("a.jpg", "B.JPG"), FsCause::Exists);
     EXPECT_EQ(Names(), (std::vector<std::string>{"a.jpg", "b.jpg"}));
     EXPECT_EQ(ReadFile(m_dir / "b.jpg"), "B");
 }
@@ -326,7 +267,7 @@ TEST_F(RenameUnderFaults, EndsAsItWasOrWithTheFileMoved)
 
                     FaultInjection faults(kind);
                     faults.Inject(static_cast<FsCall>(call), EIO, skip);
-                    const FsCause result = RenameNoReplace(m_dir / "a.txt", m_dir / target.name);
+                    const FsCause result = RenameIn(m_dir.path(), "a.txt", target.name);
                     if (std::string(target.setUp).empty()) {
                         EXPECT_EQ(Read(), result == FsCause::None ? moved : before);
                         if (result != FsCause::None && faults.Fired() == 1) {
@@ -342,28 +283,38 @@ TEST_F(RenameUnderFaults, EndsAsItWasOrWithTheFileMoved)
     }
 }
 
-// A script's fail-rename fails the operation's first call. Every error it can name must end
-// the whole operation with that error and leave the folder as it was, on every file system
-// played: were the first call ever one whose error RenameNoReplace answers with a fallback
-// (EEXIST, EINVAL, EPERM...), the fault would rename after all or report another error.
+// A script's fail-rename fails the operation's first call: the open of the folder, or the
+// look at the file where a pass holds the folder open already. Every error it can name
+// must end the whole operation with that error and leave the folder as it was, on every
+// file system played: were the first call ever one whose error the rename answers with a
+// fallback (EEXIST, EINVAL, EPERM...), the fault would rename after all or report another
+// error.
 TEST_F(RenameUnderFaults, FailRenameEndsTheOperationWithItsErrorAndTouchesNothing)
 {
     for (FsKind kind : kFsKinds) {
         for (const bool targetExists : {false, true}) {
-            for (const int err : NamedErrnos()) {
-                SCOPED_TRACE(std::string(FsKindName(kind)) + (targetExists ? ", onto a file, " : ", ")
-                             + ErrnoName(err));
-                Empty();
-                WriteFile(m_dir / "a.txt", "A");
-                if (targetExists)
-                    WriteFile(m_dir / "b.txt", "B");
-                const Folder before = Read();
+            for (const bool folderHeld : {false, true}) {
+                for (const int err : NamedErrnos()) {
+                    SCOPED_TRACE(std::string(FsKindName(kind)) + (targetExists ? ", onto a file" : "")
+                                 + (folderHeld ? ", folder held, " : ", ") + ErrnoName(err));
+                    Empty();
+                    WriteFile(m_dir / "a.txt", "A");
+                    if (targetExists)
+                        WriteFile(m_dir / "b.txt", "B");
+                    const Folder before = Read();
+                    FolderHandle held;
+                    if (folderHeld) {
+                        ASSERT_EQ(OpenListedFolder(m_dir.path(), std::nullopt, held), FsCause::None);
+                    }
 
-                FaultInjection faults(kind);
-                faults.FailNextRename(err);
-                EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), CauseOfErrno(err));
-                EXPECT_EQ(faults.PendingRenameFaults(), 0);
-                EXPECT_EQ(Read(), before);
+                    FaultInjection faults(kind);
+                    faults.FailNextRename(err);
+                    const FsCause result = folderHeld ? RenameNoReplaceAt(held, "a.txt", "b.txt", EntryStamp{}).error
+                                                      : RenameIn(m_dir.path(), "a.txt", "b.txt");
+                    EXPECT_EQ(result, CauseOfErrno(err));
+                    EXPECT_EQ(faults.PendingRenameFaults(), 0);
+                    EXPECT_EQ(Read(), before);
+                }
             }
         }
     }
@@ -379,17 +330,17 @@ TEST_F(RenameUnderFaults, FailRenameFaultsServeOneOperationEachInOrder)
         faults.FailNextRename(EACCES);
         faults.FailNextRename(ENOSPC);
         EXPECT_EQ(faults.PendingRenameFaults(), 2);
-        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), FsCause::AccessDenied);
+        EXPECT_EQ(RenameIn(m_dir.path(), "a.txt", "b.txt"), FsCause::AccessDenied);
         EXPECT_EQ(faults.PendingRenameFaults(), 1);
-        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), FsCause::NoSpace);
+        EXPECT_EQ(RenameIn(m_dir.path(), "a.txt", "b.txt"), FsCause::NoSpace);
         EXPECT_EQ(faults.PendingRenameFaults(), 0);
         EXPECT_EQ(Read(), (Folder{{"a.txt", "A"}}));
-        EXPECT_EQ(RenameNoReplace(m_dir / "a.txt", m_dir / "b.txt"), FsCause::None);
+        EXPECT_EQ(RenameIn(m_dir.path(), "a.txt", "b.txt"), FsCause::None);
 
         faults.FailNextRename(EIO);
         faults.ClearPending();
         EXPECT_EQ(faults.PendingRenameFaults(), 0);
-        EXPECT_EQ(RenameNoReplace(m_dir / "b.txt", m_dir / "c.txt"), FsCause::None);
+        EXPECT_EQ(RenameIn(m_dir.path(), "b.txt", "c.txt"), FsCause::None);
         EXPECT_EQ(Read(), (Folder{{"c.txt", "A"}}));
     }
 }

@@ -201,7 +201,7 @@ TEST_P(RenamePassTest, AsksInRowOrderAndEndsAsAnswered)
         std::vector<int> ids;
         for (std::size_t row = 0; row < c.files.size(); ++row) {
             ASSERT_TRUE(WriteFile(dir / c.files[row], c.files[row]));
-            files.append(Listed(dir / c.files[row], static_cast<int>(row) + 1));
+            ASSERT_TRUE(files.appendUnlessListed(Listed(dir / c.files[row], static_cast<int>(row) + 1)));
             ids.push_back(static_cast<int>(row) + 1);
         }
         for (const std::string& name : c.unlisted)

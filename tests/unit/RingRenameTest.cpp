@@ -37,7 +37,7 @@ Listing RotationOf(const TempDir& dir, const std::vector<std::pair<std::string, 
         rec.strName = rec.strOrigName = names[i].first;
         rec.strExt = names[i].second;
         rec.nID = static_cast<int>(i) + 1;
-        l.files.append(rec);
+        EXPECT_TRUE(l.files.appendUnlessListed(rec));
     }
     for (std::size_t i = 0; i < names.size(); ++i)
         l.ring.push_back({i, names[(i + 1) % names.size()].first});
@@ -176,7 +176,7 @@ TEST_P(RingRenameTest, RenamesOnlyTheListedFiles)
             rec.strExt = "txt";
             rec.nID = static_cast<int>(i) + 1;
             rec.stEntry = stamp("d/" + names[i] + ".txt");
-            l.files.append(rec);
+            EXPECT_TRUE(l.files.appendUnlessListed(rec));
             l.ring.push_back({i, names[(i + 1) % names.size()]});
         }
         return l;

@@ -64,7 +64,7 @@ TEST(Win32Records, TwoFilesSwapNames)
     ASSERT_TRUE(MakeFile(dir.widePath() + L"two.txt", "2"));
     FileTable files;
     for (const FILESTRUCT& rec : Walked(dir.path()))
-        files.append(rec);
+        ASSERT_TRUE(files.appendUnlessListed(rec));
     ASSERT_EQ(files.size(), 2u);
     const std::string first = files[0].strName;
     const std::string second = files[1].strName;

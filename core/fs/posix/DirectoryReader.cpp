@@ -1,8 +1,7 @@
 #include "core/fs/DirectoryReader.h"
-#include "core/fs/posix/DirectorySyscalls.h"
+#include "core/fs/posix/DirectoryReadHook.h"
 #include "core/fs/posix/NativeFolder.h"
 #include "core/fs/posix/PosixFileSystem.h"
-#include "core/fs/posix/StatInfo.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,12 +10,7 @@
 
 namespace {
 
-DirectorySyscalls g_calls = SystemDirectorySyscalls();
-
-int SystemOpenAt(int dir, const char* path, int flags)
-{
-    return ::openat(dir, path, flags);
-}
+ReadEntryCall g_readEntry = &::readdir;
 
 EntryKind KindOf(const dirent& e)
 {
@@ -40,13 +34,13 @@ bool IsDotOrDotDot(const char* name)
 const dirent* NextEntry(DIR* d)
 {
     errno = 0;
-    return g_calls.readdir(d);
+    return g_readEntry(d);
 }
 
 // A stream over the folder that dir holds, from its first entry; null with errno set.
 DIR* OpenStream(int dir, const char* path)
 {
-    const int fd = g_calls.openat(dir, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = openat(dir, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
     DIR* d = fdopendir(fd);
@@ -98,21 +92,11 @@ std::optional<bool> StreamListsName(DIR* d, const std::string& name)
 
 } // namespace
 
-DirectorySyscalls SystemDirectorySyscalls()
+ReadEntryCall UseReadEntryCall(ReadEntryCall call)
 {
-    return {&SystemOpenAt, &::readdir, &::fstatat};
-}
-
-DirectorySyscalls UseDirectorySyscalls(const DirectorySyscalls& calls)
-{
-    const DirectorySyscalls previous = g_calls;
-    g_calls = calls;
+    const ReadEntryCall previous = g_readEntry;
+    g_readEntry = call;
     return previous;
-}
-
-const DirectorySyscalls& DirectoryCalls()
-{
-    return g_calls;
 }
 
 std::vector<DirectoryEntry> posix::ReadDirectory(const std::string& dir)
@@ -133,26 +117,7 @@ std::optional<std::vector<DirectoryEntry>> posix::ReadWholeDirectoryAt(const Fol
     return std::move(entries);
 }
 
-std::optional<bool> posix::DirectoryListsName(const std::string& dir, const std::string& name)
-{
-    return StreamListsName(OpenStream(AT_FDCWD, dir.c_str()), name);
-}
-
 std::optional<bool> posix::DirectoryListsNameAt(const FolderHandle& dir, const std::string& name)
 {
     return StreamListsName(OpenStream(NativeFolder::Of(dir), "."), name);
-}
-
-bool StatDirectory(const std::string& path, FolderIdentity& id)
-{
-    struct stat st {};
-    if (g_calls.fstatat(AT_FDCWD, path.c_str(), &st, 0) != 0)
-        return false;
-    if (!S_ISDIR(st.st_mode)) {
-        errno = ENOTDIR;
-        return false;
-    }
-    const FileIdentity identity = IdentityOf(st);
-    id = {identity.volume, identity.file};
-    return true;
 }

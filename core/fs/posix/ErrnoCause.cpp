@@ -59,3 +59,13 @@ FsCause CauseOfErrno(int err)
         return FsCause::Other;
     }
 }
+
+FsCause CauseOfNoReplaceErrno(int err)
+{
+    return err == EINVAL ? FsCause::Unsupported : CauseOfErrno(err);
+}
+
+int FailedStepErrno(int err)
+{
+    return err == ENOENT || err == ENOTDIR ? EAGAIN : err;
+}

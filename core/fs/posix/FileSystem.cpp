@@ -1,5 +1,4 @@
 #include "core/fs/FileSystemCalls.h"
-#include "core/fs/posix/DirectorySyscalls.h"
 #include "core/fs/posix/ErrnoCause.h"
 #include "core/fs/posix/FuseFat.h"
 #include "core/fs/posix/NativeFolder.h"
@@ -32,18 +31,18 @@ FsCause Opened(int fd, FolderHandle& out)
 
 FsCause posix::OpenChildFolder(const FolderHandle& dir, const std::string& name, FolderHandle& out)
 {
-    return Opened(DirectoryCalls().openat(NativeFolder::Of(dir), name.c_str(), kReadFlags | O_NOFOLLOW), out);
+    return Opened(openat(NativeFolder::Of(dir), name.c_str(), kReadFlags | O_NOFOLLOW), out);
 }
 
 FsCause posix::OpenParentFolder(const FolderHandle& dir, FolderHandle& out)
 {
-    return Opened(DirectoryCalls().openat(NativeFolder::Of(dir), "..", kReadFlags), out);
+    return Opened(openat(NativeFolder::Of(dir), "..", kReadFlags), out);
 }
 
 FsCause posix::LookAtEntry(const FolderHandle& dir, const std::string& name, EntryInfo& out)
 {
     struct stat st {};
-    if (DirectoryCalls().fstatat(NativeFolder::Of(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (fstatat(NativeFolder::Of(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return CauseOfErrno(errno);
     NumberFuseFatRootEntry(NativeFolder::Of(dir), st);
     out = InfoOf(st);
@@ -69,28 +68,11 @@ std::size_t posix::LongestNameIn(const std::string& folder)
 FileSystemCalls PlatformFileSystemCalls()
 {
     return {
-        &posix::ReachFolder,
-        &posix::OpenForReading,
-        &posix::OpenChildFolder,
-        &posix::OpenParentFolder,
-        &posix::LookAtEntry,
-        &posix::IdentityOfFolder,
-        &posix::HasUnstableFileNumbers,
-        &posix::LongestNameIn,
-        &posix::ReadDirectory,
-        &posix::ReadDirectoryAt,
-        &posix::ReadWholeDirectoryAt,
-        &posix::DirectoryListsName,
-        &posix::DirectoryListsNameAt,
-        &posix::OpenFolder,
-        &posix::OpenSubFolder,
-        &posix::RenameWithoutReplacing,
-        &posix::RenameReplacing,
-        &posix::LinkEntry,
-        &posix::RemoveEntry,
-        &posix::CreatePlaceholder,
-        &posix::RemovePlaceholder,
-        &posix::ExchangeEntries,
-        &posix::ProcessTag,
+        &posix::ReachFolder,     &posix::OpenForReading,   &posix::OpenChildFolder,        &posix::OpenParentFolder,
+        &posix::LookAtEntry,     &posix::IdentityOfFolder, &posix::HasUnstableFileNumbers, &posix::LongestNameIn,
+        &posix::ReadDirectory,   &posix::ReadDirectoryAt,  &posix::ReadWholeDirectoryAt,   &posix::DirectoryListsNameAt,
+        &posix::OpenFolder,      &posix::OpenSubFolder,    &posix::RenameWithoutReplacing, &posix::RenameReplacing,
+        &posix::LinkEntry,       &posix::RemoveEntry,      &posix::CreatePlaceholder,      &posix::RemovePlaceholder,
+        &posix::ExchangeEntries, &posix::ProcessTag,
     };
 }

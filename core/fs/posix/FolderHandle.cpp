@@ -1,6 +1,5 @@
 #include "core/fs/FolderHandle.h"
 #include "core/fs/FileSystem.h"
-#include "core/fs/posix/DirectorySyscalls.h"
 #include "core/fs/posix/ErrnoCause.h"
 #include "core/fs/posix/FolderPaths.h"
 #include "core/fs/posix/FuseFat.h"
@@ -18,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-using StatAtCall = int (*)(int dir, const char* path, struct stat* st, int flags);
 
 constexpr int kLookupFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 constexpr int kMaxLinks = 40; // as the kernel's own limit on links in one lookup
@@ -75,20 +72,13 @@ std::string JoinFolder(const std::vector<std::string>& realParts)
 }
 
 // Moves at to the folder name leads to from it; errno is kept when the open fails.
-int Step(FolderHandle& at, const char* name, int flags, OpenAtCall openAt)
+int Step(FolderHandle& at, const char* name, int flags)
 {
-    const int fd = openAt(NativeFolder::Of(at), name, flags);
+    const int fd = openat(NativeFolder::Of(at), name, flags);
     if (fd < 0)
         return errno;
     NativeFolder::Reset(at, fd);
     return 0;
-}
-
-// An open that fails where a look found a folder has not shown that there is none: the
-// folder may have changed in between, or may not let itself be opened.
-int OpenFailure(int err)
-{
-    return err == ENOENT || err == ENOTDIR ? EAGAIN : err;
 }
 
 } // namespace
@@ -112,7 +102,7 @@ void FolderHandle::reset()
 
 namespace {
 
-int ReachFolderErrno(const std::string& path, ReachedFolder& out, OpenAtCall openAt, StatAtCall statAt)
+int ReachFolderErrno(const std::string& path, ReachedFolder& out)
 {
     std::vector<std::string> realParts;
     const bool absolute = IsAbsolutePath(path);
@@ -120,9 +110,9 @@ int ReachFolderErrno(const std::string& path, ReachedFolder& out, OpenAtCall ope
         if (const int err = CurrentFolderPath(realParts))
             return err;
     }
-    FolderHandle at = NativeFolder::Adopt(openAt(AT_FDCWD, absolute ? "/" : ".", kLookupFlags));
+    FolderHandle at = NativeFolder::Adopt(openat(AT_FDCWD, absolute ? "/" : ".", kLookupFlags));
     if (!at.valid())
-        return OpenFailure(errno);
+        return FailedStepErrno(errno);
     std::vector<std::string> pending = ComponentsBackwards(path);
     int links = 0;
     while (!pending.empty()) {
@@ -131,14 +121,14 @@ int ReachFolderErrno(const std::string& path, ReachedFolder& out, OpenAtCall ope
         if (part == ".")
             continue;
         if (part == "..") {
-            if (const int err = Step(at, "..", kLookupFlags, openAt))
-                return OpenFailure(err);
+            if (const int err = Step(at, "..", kLookupFlags))
+                return FailedStepErrno(err);
             if (!realParts.empty())
                 realParts.pop_back();
             continue;
         }
         struct stat st {};
-        if (statAt(NativeFolder::Of(at), part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (fstatat(NativeFolder::Of(at), part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return errno;
         if (S_ISLNK(st.st_mode)) {
             if (++links > kMaxLinks)
@@ -150,8 +140,8 @@ int ReachFolderErrno(const std::string& path, ReachedFolder& out, OpenAtCall ope
             if (target.empty())
                 return ENOENT;
             if (IsAbsolutePath(target)) {
-                if (const int err = Step(at, "/", kLookupFlags, openAt))
-                    return OpenFailure(err);
+                if (const int err = Step(at, "/", kLookupFlags))
+                    return FailedStepErrno(err);
                 realParts.clear();
             }
             // The target's components come before the rest of the path.
@@ -161,9 +151,9 @@ int ReachFolderErrno(const std::string& path, ReachedFolder& out, OpenAtCall ope
         }
         if (!S_ISDIR(st.st_mode))
             return ENOTDIR;
-        FolderHandle next = NativeFolder::Adopt(openAt(NativeFolder::Of(at), part.c_str(), kLookupFlags | O_NOFOLLOW));
+        FolderHandle next = NativeFolder::Adopt(openat(NativeFolder::Of(at), part.c_str(), kLookupFlags | O_NOFOLLOW));
         if (!next.valid())
-            return OpenFailure(errno);
+            return FailedStepErrno(errno);
         struct stat opened {};
         if (fstat(NativeFolder::Of(next), &opened) != 0)
             return errno;
@@ -187,25 +177,25 @@ int ReachFolderErrno(const std::string& path, ReachedFolder& out, OpenAtCall ope
 
 FsCause posix::ReachFolder(const std::string& path, ReachedFolder& out)
 {
-    return CauseOfErrno(ReachFolderErrno(path, out, DirectoryCalls().openat, DirectoryCalls().fstatat));
+    return CauseOfErrno(ReachFolderErrno(path, out));
 }
 
-int OpenFolderByPath(const std::string& path, FolderHandle& out, OpenAtCall openAt)
+int OpenFolderByPath(const std::string& path, FolderHandle& out)
 {
     if (path.size() < PATH_MAX) {
-        const int fd = openAt(AT_FDCWD, path.empty() ? "." : path.c_str(), kLookupFlags);
+        const int fd = openat(AT_FDCWD, path.empty() ? "." : path.c_str(), kLookupFlags);
         if (fd < 0)
             return errno;
         NativeFolder::Reset(out, fd);
         return 0;
     }
     const bool absolute = IsAbsolutePath(path);
-    FolderHandle at = NativeFolder::Adopt(openAt(AT_FDCWD, absolute ? "/" : ".", kLookupFlags));
+    FolderHandle at = NativeFolder::Adopt(openat(AT_FDCWD, absolute ? "/" : ".", kLookupFlags));
     if (!at.valid())
         return errno;
     std::vector<std::string> parts = ComponentsBackwards(path);
     while (!parts.empty()) {
-        if (const int err = Step(at, parts.back().c_str(), kLookupFlags, openAt))
+        if (const int err = Step(at, parts.back().c_str(), kLookupFlags))
             return err;
         parts.pop_back();
     }
@@ -213,15 +203,15 @@ int OpenFolderByPath(const std::string& path, FolderHandle& out, OpenAtCall open
     return 0;
 }
 
-int OpenSubFolderAt(int dir, std::string_view relative, FolderHandle& out, OpenAtCall openAt)
+int OpenSubFolderAt(int dir, std::string_view relative, FolderHandle& out)
 {
-    FolderHandle at = NativeFolder::Adopt(openAt(dir, ".", kLookupFlags));
+    FolderHandle at = NativeFolder::Adopt(openat(dir, ".", kLookupFlags));
     if (!at.valid())
         return errno;
     std::vector<std::string> parts = ComponentsBackwards(relative);
     while (!parts.empty()) {
         if (parts.back() != ".") {
-            if (const int err = Step(at, parts.back().c_str(), kLookupFlags | O_NOFOLLOW, openAt))
+            if (const int err = Step(at, parts.back().c_str(), kLookupFlags | O_NOFOLLOW))
                 return err;
         }
         parts.pop_back();
@@ -232,7 +222,7 @@ int OpenSubFolderAt(int dir, std::string_view relative, FolderHandle& out, OpenA
 
 FsCause posix::OpenForReading(const FolderHandle& dir, FolderHandle& out)
 {
-    const int fd = DirectoryCalls().openat(NativeFolder::Of(dir), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = openat(NativeFolder::Of(dir), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return CauseOfErrno(errno);
     NativeFolder::Reset(out, fd);

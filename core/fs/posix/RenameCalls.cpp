@@ -1,10 +1,8 @@
 #include "core/fs/FileSystem.h"
-#include "core/fs/posix/DirectorySyscalls.h"
 #include "core/fs/posix/ErrnoCause.h"
 #include "core/fs/posix/FolderPaths.h"
 #include "core/fs/posix/NativeFolder.h"
 #include "core/fs/posix/PosixFileSystem.h"
-#include "core/fs/posix/RenameSyscalls.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -32,34 +30,6 @@ int Renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned
 #endif
 }
 
-int SystemRenameNoReplace(int fromDir, const char* from, int toDir, const char* to)
-{
-    return Renameat2(fromDir, from, toDir, to, RENAME_NOREPLACE);
-}
-
-int SystemExchange(int dirA, const char* a, int dirB, const char* b)
-{
-    return Renameat2(dirA, a, dirB, b, RENAME_EXCHANGE);
-}
-
-int SystemLink(int fromDir, const char* from, int toDir, const char* to)
-{
-    return ::linkat(fromDir, from, toDir, to, 0);
-}
-
-int SystemUnlink(int dir, const char* name)
-{
-    return ::unlinkat(dir, name, 0);
-}
-
-int SystemOpenFolder(int dir, const char* path, int flags)
-{
-    return ::openat(dir, path, flags);
-}
-
-RenameSyscalls g_calls = SystemRenameSyscalls();
-ExchangeSyscall g_exchange = &SystemExchange;
-
 FsCause Done(int result)
 {
     return result == 0 ? FsCause::None : CauseOfErrno(errno);
@@ -72,65 +42,41 @@ int Of(const FolderHandle& folder)
 
 } // namespace
 
-RenameSyscalls SystemRenameSyscalls()
-{
-    return {&SystemRenameNoReplace, &::renameat, &SystemLink, &SystemUnlink, &SystemOpenFolder};
-}
-
-RenameSyscalls UseRenameSyscalls(const RenameSyscalls& calls)
-{
-    const RenameSyscalls previous = g_calls;
-    g_calls = calls;
-    return previous;
-}
-
-ExchangeSyscall SystemExchangeSyscall()
-{
-    return &SystemExchange;
-}
-
-ExchangeSyscall UseExchangeSyscall(ExchangeSyscall call)
-{
-    const ExchangeSyscall previous = g_exchange;
-    g_exchange = call;
-    return previous;
-}
-
 FsCause posix::OpenFolder(const std::string& path, FolderHandle& out)
 {
-    return CauseOfErrno(OpenFolderByPath(path, out, g_calls.openFolder));
+    return CauseOfErrno(OpenFolderByPath(path, out));
 }
 
 FsCause posix::OpenSubFolder(const FolderHandle& dir, std::string_view relative, FolderHandle& out)
 {
-    return CauseOfErrno(OpenSubFolderAt(Of(dir), relative, out, g_calls.openFolder));
+    return CauseOfErrno(OpenSubFolderAt(Of(dir), relative, out));
 }
 
 FsCause posix::RenameWithoutReplacing(const FolderHandle& fromDir, const std::string& from, const FolderHandle& toDir,
                                       const std::string& to)
 {
-    if (g_calls.renameNoReplace(Of(fromDir), from.c_str(), Of(toDir), to.c_str()) == 0)
-        return FsCause::None;
     // Kernels before 3.15 lack renameat2 (ENOSYS); file systems that do not implement the
-    // flag, such as some FUSE and network file systems, answer EINVAL or EOPNOTSUPP.
-    return errno == EINVAL ? FsCause::Unsupported : CauseOfErrno(errno);
+    // flag answer EINVAL or EOPNOTSUPP.
+    if (Renameat2(Of(fromDir), from.c_str(), Of(toDir), to.c_str(), RENAME_NOREPLACE) == 0)
+        return FsCause::None;
+    return CauseOfNoReplaceErrno(errno);
 }
 
 FsCause posix::RenameReplacing(const FolderHandle& fromDir, const std::string& from, const FolderHandle& toDir,
                                const std::string& to)
 {
-    return Done(g_calls.rename(Of(fromDir), from.c_str(), Of(toDir), to.c_str()));
+    return Done(::renameat(Of(fromDir), from.c_str(), Of(toDir), to.c_str()));
 }
 
 FsCause posix::LinkEntry(const FolderHandle& fromDir, const std::string& from, const FolderHandle& toDir,
                          const std::string& to)
 {
-    return Done(g_calls.link(Of(fromDir), from.c_str(), Of(toDir), to.c_str()));
+    return Done(::linkat(Of(fromDir), from.c_str(), Of(toDir), to.c_str(), 0));
 }
 
 FsCause posix::RemoveEntry(const FolderHandle& dir, const std::string& name)
 {
-    return Done(g_calls.unlink(Of(dir), name.c_str()));
+    return Done(::unlinkat(Of(dir), name.c_str(), 0));
 }
 
 FsCause posix::CreatePlaceholder(const FolderHandle& dir, const std::string& name)
@@ -150,7 +96,7 @@ FsCause posix::RemovePlaceholder(const FolderHandle& dir, const std::string& nam
 FsCause posix::ExchangeEntries(const FolderHandle& dirA, const std::string& a, const FolderHandle& dirB,
                                const std::string& b)
 {
-    return Done(g_exchange(Of(dirA), a.c_str(), Of(dirB), b.c_str()));
+    return Done(Renameat2(Of(dirA), a.c_str(), Of(dirB), b.c_str(), RENAME_EXCHANGE));
 }
 
 std::string posix::ProcessTag()

@@ -4,7 +4,6 @@
 #include "core/fs/win32/Win32FileSystem.h"
 #include "core/fs/win32/Win32Text.h"
 
-#include <cerrno>
 #include <functional>
 
 namespace {
@@ -22,7 +21,8 @@ bool ReadEntries(HANDLE dir, const EntrySeen& seen)
     std::vector<LONGLONG> buffer(64 * 1024 / sizeof(LONGLONG));
     FILE_INFO_BY_HANDLE_CLASS next = FileIdBothDirectoryRestartInfo;
     for (;;) {
-        if (!GetFileInformationByHandleEx(dir, next, buffer.data(), static_cast<DWORD>(buffer.size() * sizeof(LONGLONG))))
+        if (!GetFileInformationByHandleEx(dir, next, buffer.data(),
+                                          static_cast<DWORD>(buffer.size() * sizeof(LONGLONG))))
             return GetLastError() == ERROR_NO_MORE_FILES;
         next = FileIdBothDirectoryInfo;
         const auto* bytes = reinterpret_cast<const unsigned char*>(buffer.data());
@@ -98,32 +98,7 @@ std::optional<std::vector<DirectoryEntry>> win32::ReadWholeDirectoryAt(const Fol
     return std::move(entries);
 }
 
-std::optional<bool> win32::DirectoryListsName(const std::string& dir, const std::string& name)
-{
-    FolderHandle folder;
-    if (win32::OpenFolder(dir, folder) != FsCause::None)
-        return std::nullopt;
-    return ListsName(NativeFolder::Of(folder), name);
-}
-
 std::optional<bool> win32::DirectoryListsNameAt(const FolderHandle& dir, const std::string& name)
 {
     return ListsName(NativeFolder::Of(dir), name);
-}
-
-bool StatDirectory(const std::string& path, FolderIdentity& id)
-{
-    FolderHandle folder;
-    const FsCause cause = win32::OpenFolder(path, folder);
-    if (cause != FsCause::None) {
-        errno = cause == FsCause::NotAFolder ? ENOTDIR : ENOENT;
-        return false;
-    }
-    FileIdentity identity;
-    if (win32::IdentityOfFolder(folder, identity) != FsCause::None) {
-        errno = EIO;
-        return false;
-    }
-    id = {identity.volume, identity.file};
-    return true;
 }

@@ -16,7 +16,6 @@ std::size_t LongestNameIn(const std::string& folder);
 std::vector<DirectoryEntry> ReadDirectory(const std::string& dir);
 std::vector<DirectoryEntry> ReadDirectoryAt(const FolderHandle& dir);
 std::optional<std::vector<DirectoryEntry>> ReadWholeDirectoryAt(const FolderHandle& dir);
-std::optional<bool> DirectoryListsName(const std::string& dir, const std::string& name);
 std::optional<bool> DirectoryListsNameAt(const FolderHandle& dir, const std::string& name);
 FsCause OpenFolder(const std::string& path, FolderHandle& out);
 FsCause OpenSubFolder(const FolderHandle& dir, std::string_view relative, FolderHandle& out);
