@@ -23,12 +23,18 @@ FileTable Listed(const std::vector<File>& files)
 {
     FileTable table;
     for (const File& f : files) {
+        // Two listed files come to hold one name in one folder only through a rename (one
+        // took a name that the other's failed rename never gave up): each is listed under a
+        // name of its own and given its name as a pass gives it.
         FILESTRUCT r;
         r.strDir = f.dir;
-        r.strName = r.strOrigName = f.name;
-        r.strExt = f.ext;
         r.nID = table.nextId();
-        EXPECT_TRUE(table.appendUnlessListed(std::move(r))) << f.name;
+        r.strName = "listed as " + std::to_string(r.nID);
+        r.strOrigName = f.name;
+        r.strExt = f.ext;
+        const int id = r.nID;
+        EXPECT_TRUE(table.appendUnlessListed(std::move(r)));
+        table.setName(static_cast<std::size_t>(table.indexOfId(id)), f.name);
     }
     return table;
 }
