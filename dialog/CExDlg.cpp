@@ -107,7 +107,5 @@ void CExDlg::AddControl(int nID, std::uint8_t nAnchor)
 
 void CExDlg::OnFormatHelp()
 {
-    if (m_Port.LongWorkRuns())
-        return;
     m_Port.ShowMessage(FormatHelp(), MessageIcon::Information, MessageButtons::Ok);
 }

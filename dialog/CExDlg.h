@@ -45,6 +45,16 @@ public:
     CWindowPort& GetWindowPort() { return m_Port; }
     const CWindowPort& GetWindowPort() const { return m_Port; }
 
+    // Runs a handler for a control, a key or a drop of the window. Long work serves the
+    // window's events while it runs, and a command then would change the rows under it, so
+    // none runs until the work has ended; the handlers themselves need not ask.
+    template <typename... Params, typename... Args>
+    void Dispatch(void (CExDlg::*handler)(Params...), Args&&... args)
+    {
+        if (!m_Port.LongWorkRuns())
+            (this->*handler)(std::forward<Args>(args)...);
+    }
+
     // Anchored resizing.
     void OnSize(SizeType nType, int cx, int cy);
     void OnGetMinMaxInfo(TRACKINGSIZES* lpMMI);

@@ -26,8 +26,6 @@ std::optional<EntryStamp> LookAtChosen(FolderCache& folders, const FolderRef& fo
 // as they were before it.
 void CExDlg::OnDropFiles(const std::vector<std::string>& paths)
 {
-    if (m_Port.LongWorkRuns())
-        return;
     const CListCtrl::CUpdate update(m_List);
     const AddedSince before{m_Files.mark(), m_List.GetItemCount()};
     {
@@ -65,8 +63,6 @@ void CExDlg::TakeBack(const AddedSince& before)
 
 void CExDlg::OnAdd()
 {
-    if (m_Port.LongWorkRuns())
-        return;
     std::optional<CHOSENFILES> chosen = m_Port.ChooseFiles();
     if (!chosen)
         return;

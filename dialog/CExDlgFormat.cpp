@@ -16,8 +16,6 @@ const char kNoConflicts[] = "No conflicts found.";
 // rows as for a million.
 void CExDlg::OnChangeFormat()
 {
-    if (m_Port.LongWorkRuns())
-        return;
     std::string format = m_Port.GetItemText(IDC_FORMAT);
     const PreviewRuns::Run& run = m_Preview.start(std::move(format));
     m_List.ColumnChanged(1);

@@ -5,8 +5,6 @@
 
 void CExDlg::OnRemove()
 {
-    if (m_Port.LongWorkRuns())
-        return;
     const CListCtrl::CUpdate update(m_List);
     const RowRanges selected = m_List.GetSelection();
     // The rows and their records go together, each in one pass.
@@ -41,8 +39,6 @@ void CExDlg::SelectRowAfterRemoval(int nFirstRemoved)
 // the last preview said until the next one.
 void CExDlg::OnClear()
 {
-    if (m_Port.LongWorkRuns())
-        return;
     m_Files.clear();
     m_List.DeleteAllItems();
     m_List.SetCurrentItem(-1);
@@ -52,8 +48,6 @@ void CExDlg::OnClear()
 // current row goes with its file, so the keys carry on from where it now stands.
 void CExDlg::OnMoveUp()
 {
-    if (m_Port.LongWorkRuns())
-        return;
     const CListCtrl::CUpdate update(m_List);
     m_List.MoveSelected(-1);
     OnChangeFormat();
@@ -62,8 +56,6 @@ void CExDlg::OnMoveUp()
 
 void CExDlg::OnMoveDown()
 {
-    if (m_Port.LongWorkRuns())
-        return;
     const CListCtrl::CUpdate update(m_List);
     m_List.MoveSelected(+1);
     OnChangeFormat();

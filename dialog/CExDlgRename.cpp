@@ -60,8 +60,6 @@ void CExDlg::OnRestore()
 // what it asks with the window's boxes.
 void CExDlg::RunPass(const std::function<std::string(int nItem, bool bAgain)>& targetOf)
 {
-    if (m_Port.LongWorkRuns())
-        return;
     const CListCtrl::CUpdate update(m_List);
     // The rows stay as they are while the pass runs: long work takes no commands.
     const std::vector<int>& ids = m_List.GetItemsData();

@@ -21,5 +21,5 @@ void CExDlgWindow::dragMoveEvent(QDragMoveEvent* event)
 void CExDlgWindow::dropEvent(QDropEvent* event)
 {
     event->acceptProposedAction();
-    m_dlg.OnDropFiles(DroppedPaths(*event->mimeData()));
+    m_dlg.Dispatch(&CExDlg::OnDropFiles, DroppedPaths(*event->mimeData()));
 }

@@ -54,7 +54,7 @@ QWidget* CExDlgWindow::control(int nID) const
 
 void CExDlgWindow::runHandler(void (CExDlg::*handler)())
 {
-    (m_dlg.*handler)();
+    m_dlg.Dispatch(handler);
 }
 
 void CExDlgWindow::connectEvents(std::span<const EventEntry> events)
@@ -85,14 +85,13 @@ void CExDlgWindow::connectShortcuts(std::span<const ShortcutEntry> shortcuts)
     }
 }
 
-// Qt matches a shortcut by where the focus is, which is not enough here. Long work
-// refuses the window's keys in an event filter, but a shortcut is delivered to its
-// QShortcut object, which is no widget of the window, so it would slip through. And a
-// modal window (a message, a prompt, the progress window) blocks the main window's own
-// key presses at once, while the window manager hands it the activation only a moment
-// later, in which a shortcut of the main window still matches.
+// Qt matches a shortcut by where the focus is, which is not enough here. A modal window
+// (a message, a prompt, the progress window) blocks the main window's own key presses at
+// once, while the window manager hands it the activation only a moment later, in which a
+// shortcut of the main window still matches. (During long work the dialog's dispatch
+// refuses the command itself.)
 bool CExDlgWindow::takesCommands() const
 {
     const QWidget* modal = QApplication::activeModalWidget();
-    return isActiveWindow() && (modal == nullptr || modal == this) && !m_port.LongWorkRuns();
+    return isActiveWindow() && (modal == nullptr || modal == this);
 }

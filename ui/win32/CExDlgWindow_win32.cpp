@@ -1,10 +1,10 @@
-#include "ui/win32/CExDlgWindow.h"
+#include "core/fs/win32/Win32Text.h"
 #include "dialog/CExDlg.h"
 #include "dialog/resource.h"
+#include "ui/win32/CExDlgWindow.h"
 #include "ui/win32/DialogTemplate.h"
 #include "ui/win32/ListCtrl.h"
 #include "ui/win32/LongWork.h"
-#include "core/fs/win32/Win32Text.h"
 #include <commctrl.h>
 #include <shellapi.h>
 #include <vector>
@@ -31,8 +31,7 @@ ACCEL AccelOf(ShortcutKey key, WORD command)
     return {};
 }
 
-constexpr DWORD kWindowStyle =
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+constexpr DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
 } // namespace
 
@@ -103,10 +102,10 @@ HACCEL CExDlgWindow::acceleratorsForFocus() const
     return m_list && GetFocus() == m_list->hwnd() ? m_listKeys : m_windowKeys;
 }
 
-// A modal box over the window disables it; long work refuses its commands.
+// A modal box over the window disables it.
 bool CExDlgWindow::takesCommands() const
 {
-    return IsWindowEnabled(m_hwnd) && !m_port.LongWorkRuns();
+    return IsWindowEnabled(m_hwnd);
 }
 
 DialogResult CExDlgWindow::runModal()
@@ -169,7 +168,7 @@ void CExDlgWindow::onCommand(int id, int code, HWND from)
         && id < kFirstShortcutCommand + static_cast<int>(m_shortcuts.size())) {
         const ShortcutEntry& entry = m_shortcuts[static_cast<std::size_t>(id - kFirstShortcutCommand)];
         if (takesCommands() && IsWindowEnabled(control(entry.nButtonID)))
-            (m_dlg.*entry.handler)();
+            m_dlg.Dispatch(entry.handler);
         return;
     }
     for (const EventEntry& entry : m_events) {
@@ -178,7 +177,7 @@ void CExDlgWindow::onCommand(int id, int code, HWND from)
         const bool clicked = entry.code == Notification::Clicked && code == BN_CLICKED;
         const bool changed = entry.code == Notification::Changed && code == EN_CHANGE;
         if (clicked || changed)
-            (m_dlg.*entry.handler)();
+            m_dlg.Dispatch(entry.handler);
     }
 }
 
@@ -195,7 +194,7 @@ void CExDlgWindow::onDropFiles(HDROP drop)
         paths.push_back(Narrow(path));
     }
     DragFinish(drop);
-    m_dlg.OnDropFiles(paths);
+    m_dlg.Dispatch(&CExDlg::OnDropFiles, paths);
 }
 
 INT_PTR CALLBACK CExDlgWindow::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -220,9 +219,9 @@ INT_PTR CExDlgWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case WM_SIZE:
         if (m_forwardSize) {
-            const SizeType type = wParam == SIZE_MINIMIZED   ? SizeType::Minimized
-                                  : wParam == SIZE_MAXIMIZED ? SizeType::Maximized
-                                                             : SizeType::Restored;
+            const SizeType type = wParam == SIZE_MINIMIZED ? SizeType::Minimized
+                : wParam == SIZE_MAXIMIZED                 ? SizeType::Maximized
+                                                           : SizeType::Restored;
             m_dlg.OnSize(type, LOWORD(lParam), HIWORD(lParam));
             InvalidateRect(m_hwnd, nullptr, TRUE);
         }
