@@ -14,12 +14,12 @@ struct HeldMessage {
     std::string category;
     QString text;
 };
-std::vector<HeldMessage> g_held;
+std::vector<HeldMessage> g_heldMessages;
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
-        g_held.push_back({type, context.category ? context.category : "", text});
+        g_heldMessages.push_back({type, context.category ? context.category : "", text});
         return;
     }
     // Qt aborts after a fatal message; leave first, with one line of our own.
@@ -28,8 +28,8 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0'))
         line += " (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-    else if (!g_held.empty())
-        line += " (" + g_held.front().text.toStdString() + ")";
+    else if (!g_heldMessages.empty())
+        line += " (" + g_heldMessages.front().text.toStdString() + ")";
     line += "\n";
     std::fputs(line.c_str(), stderr);
     _exit(1);
@@ -46,10 +46,10 @@ std::unique_ptr<QApplication> StartApplication(char* programName)
     qInstallMessageHandler(previous);
     // Wayland matches a window to its desktop entry, and so to its icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILLFOLD_APP_ID));
-    for (const HeldMessage& m : g_held) {
+    for (const HeldMessage& m : g_heldMessages) {
         const QMessageLogContext context(nullptr, 0, nullptr, m.category.c_str());
         qt_message_output(m.type, context, m.text);
     }
-    g_held.clear();
+    g_heldMessages.clear();
     return app;
 }
